@@ -1,0 +1,2 @@
+// replaced by the runtime
+namespace { [[maybe_unused]] int unused; }
