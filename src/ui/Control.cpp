@@ -1,0 +1,165 @@
+#include "ui/Control.h"
+
+#include "shell/Cp1252.h"
+#include "ui/AppObjects.h"
+#include "ui/Form.h"
+#include "ui/Runtime.h"
+
+#include <QKeyEvent>
+#include <cmath>
+
+namespace ui {
+
+QFont toQFont(const FontSpec& spec, const QFont& base) {
+    QFont font = base;
+    if (!spec.name.isEmpty()) font.setFamily(spec.name);
+    if (spec.size > 0) font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+QPointF Container::unitsToPixels(double x, double y) const {
+    return {x / Screen::TwipsPerPixelX(), y / Screen::TwipsPerPixelY()};
+}
+QSizeF Container::unitsToPixelSize(double w, double h) const {
+    return {w / Screen::TwipsPerPixelX(), h / Screen::TwipsPerPixelY()};
+}
+QPointF Container::pixelsToUnits(double x, double y) const {
+    return {x * Screen::TwipsPerPixelX(), y * Screen::TwipsPerPixelY()};
+}
+QSizeF Container::pixelSizeToUnits(double w, double h) const {
+    return {w * Screen::TwipsPerPixelX(), h * Screen::TwipsPerPixelY()};
+}
+QFont Container::defaultFont() { return form().defaultFont(); }
+
+void Container::relayoutChildren() {
+    for (Control* child : children_) child->applyGeometry();
+}
+
+Control::Control(Container* parent, Rect rect, CommonDesign common)
+    : rect_(rect), common_(common), parent_(parent), designRect_(rect), designCommon_(common) {
+    parent_->adopt(this);
+    parent_->form().registerControl(this);
+}
+
+Control::~Control() = default;
+
+void Control::build() {
+    rect_ = designRect_;
+    common_ = designCommon_;
+    resetToDesign();
+    QWidget* host = parent_->containerWidget();
+    widget_ = createWidget(host);
+    widget_->setFont(effectiveFont());
+    if (!common_.toolTip.isEmpty()) widget_->setToolTip(common_.toolTip);
+    widget_->setEnabled(common_.enabled);
+    applyProperties();
+    applyGeometry();
+    widget_->setVisible(common_.visible);
+}
+
+void Control::release() { widget_ = nullptr; }
+
+QFont Control::effectiveFont() const {
+    QFont base = parent_->defaultFont();
+    return common_.font.isSet() ? toQFont(common_.font, base) : base;
+}
+
+void Control::applyGeometry() {
+    if (!widget_) return;
+    const QPointF topLeft = parent_->unitsToPixels(rect_.left, rect_.top);
+    const QSizeF size = parent_->unitsToPixelSize(rect_.width, rect_.height);
+    widget_->setGeometry(int(std::lround(topLeft.x())), int(std::lround(topLeft.y())),
+                         std::max(0, int(std::lround(size.width()))), std::max(0, int(std::lround(size.height()))));
+    geometryApplied();
+}
+
+void Control::setLeft(double v) {
+    rect_.left = v;
+    applyGeometry();
+}
+void Control::setTop(double v) {
+    rect_.top = v;
+    applyGeometry();
+}
+void Control::setWidth(double v) {
+    rect_.width = v;
+    applyGeometry();
+}
+void Control::setHeight(double v) {
+    rect_.height = v;
+    applyGeometry();
+}
+void Control::Move(double left, double top) {
+    rect_.left = left;
+    rect_.top = top;
+    applyGeometry();
+}
+void Control::Move(double left, double top, double width, double height) {
+    rect_ = {left, top, width, height};
+    applyGeometry();
+}
+
+void Control::setVisible(bool on) {
+    common_.visible = on;
+    if (widget_) widget_->setVisible(on);
+}
+
+void Control::setEnabled(bool on) {
+    common_.enabled = on;
+    if (widget_) widget_->setEnabled(on);
+}
+
+void Control::setFont(const FontSpec& font) {
+    common_.font = font;
+    if (widget_) widget_->setFont(effectiveFont());
+}
+
+void Control::setToolTipText(const QString& text) {
+    common_.toolTip = text;
+    if (widget_) widget_->setToolTip(text);
+}
+
+void Control::SetFocus() {
+    if (!widget_ || !common_.visible || !common_.enabled) return;
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::Refresh() {
+    if (widget_) widget_->repaint();
+}
+
+void Control::dispatch(const std::function<void()>& handler, const char* where) const {
+    if (handler) Runtime::instance().dispatch(handler, where);
+}
+
+void Control::raise(const std::function<void()>& handler, const char* where) const {
+    if (handler) Runtime::instance().raise(handler, where);
+}
+
+int keyAsciiOf(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return -1;
+    default: break;
+    }
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return event.key() - Qt::Key_A + 1;
+        return -1;
+    }
+    const QString text = event.text();
+    if (text.isEmpty()) return -1;
+    const QChar c = text.at(0);
+    if (c.unicode() < 32 && c.unicode() != 9) return -1;
+    const int code = kestrova::cp1252Code(c);
+    return code < 0 ? '?' : code;
+}
+
+} // namespace ui

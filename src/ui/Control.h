@@ -1,0 +1,142 @@
+#pragma once
+// The base of every control: design values kept across loads, geometry stored in the container's
+// units exactly as written (only painting converts to pixels), and a widget that exists while the
+// window is loaded.
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+class Form;
+class Control;
+
+struct FontSpec {
+    QString name;
+    double size = 0; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool isSet() const { return !name.isEmpty() || size > 0; }
+};
+QFont toQFont(const FontSpec& spec, const QFont& base = QFont());
+
+// A rectangle in the container's units (twips unless the container has its own scale).
+struct Rect {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// Design values every control has.
+#define KESTROVA_COMMON_DESIGN                                                                           \
+    bool visible = true;                                                                                 \
+    bool enabled = true;                                                                                 \
+    ::ui::FontSpec font{};                                                                               \
+    QString toolTip{};                                                                                   \
+    QString tag{};
+
+struct CommonDesign {
+    KESTROVA_COMMON_DESIGN
+};
+#define KESTROVA_COMMON_OF(d) ::ui::CommonDesign{d.visible, d.enabled, d.font, d.toolTip, d.tag}
+
+// Something controls are placed in: a window, a frame, a picture box.
+class Container {
+public:
+    virtual ~Container() = default;
+    virtual Form& form() = 0;
+    virtual QWidget* containerWidget() = 0;
+    // Converts the container's units to pixels of its client area.
+    virtual QPointF unitsToPixels(double x, double y) const;
+    virtual QSizeF unitsToPixelSize(double w, double h) const;
+    virtual QPointF pixelsToUnits(double x, double y) const;
+    virtual QSizeF pixelSizeToUnits(double w, double h) const;
+    // The font a control takes when its design gives none.
+    virtual QFont defaultFont();
+
+    void adopt(Control* child) { children_.push_back(child); }
+    const std::vector<Control*>& children() const { return children_; }
+    // Re-places the children after the container's scale changed.
+    void relayoutChildren();
+
+private:
+    std::vector<Control*> children_;
+};
+
+class Control {
+public:
+    Control(Container* parent, Rect rect, CommonDesign common);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    double Left() const { return rect_.left; }
+    double Top() const { return rect_.top; }
+    double Width() const { return rect_.width; }
+    double Height() const { return rect_.height; }
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+
+    bool Visible() const { return common_.visible; }
+    void setVisible(bool on);
+    bool Enabled() const { return common_.enabled; }
+    void setEnabled(bool on);
+    const FontSpec& Font() const { return common_.font; }
+    void setFont(const FontSpec& font);
+    QString ToolTipText() const { return common_.toolTip; }
+    void setToolTipText(const QString& text);
+    QString Tag() const { return common_.tag; }
+    void setTag(const QString& tag) { common_.tag = tag; }
+    // A hidden or disabled control cannot take the focus; asking is then a no-op.
+    void SetFocus();
+    void Refresh();
+
+    Container& parent() const { return *parent_; }
+    Form& form() const { return parent_->form(); }
+    QWidget* widget() const { return widget_; }
+
+    // Windowless controls (labels, images, shapes, lines) paint under every windowed control.
+    virtual bool windowless() const { return false; }
+
+    // Called by the window as it loads: back to the design values, then a fresh widget.
+    void build();
+    // Called as the window unloads: the widget goes with the window.
+    void release();
+    // Places the widget from the stored geometry (after a scale change, too).
+    void applyGeometry();
+
+protected:
+    virtual QWidget* createWidget(QWidget* parent) = 0;
+    // Puts the kind's own design values back (the base has already reset the common ones).
+    virtual void resetToDesign() {}
+    // Pushes the kind's properties into a freshly made widget.
+    virtual void applyProperties() {}
+    virtual void geometryApplied() {}
+    QFont effectiveFont() const;
+    // Runs a handler for something the student did.
+    void dispatch(const std::function<void()>& handler, const char* where) const;
+    // Runs a handler raised by a program write, inside the write.
+    void raise(const std::function<void()>& handler, const char* where) const;
+
+    Rect rect_;
+    CommonDesign common_;
+
+private:
+    Container* parent_;
+    Rect designRect_;
+    CommonDesign designCommon_;
+    QPointer<QWidget> widget_;
+};
+
+// Maps a typed character to the code a key-press handler receives (8-bit code page), or -1 when
+// the key makes no character. Characters without a code become "?".
+int keyAsciiOf(const class QKeyEvent& event);
+
+} // namespace ui

@@ -1,2 +1,0 @@
-// replaced by the runtime
-namespace { [[maybe_unused]] int unused; }

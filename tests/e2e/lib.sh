@@ -1,0 +1,67 @@
+# Shared pieces of the end-to-end scripts: a private X server, a copy of the program folder, bounded waits.
+set -euo pipefail
+
+E2E_PIDS=()
+cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    [ -n "${E2E_TMP:-}" ] && rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_x WIDTH HEIGHT: a free display of that size; sets DISPLAY.
+start_x() {
+    local width=$1 height=$2 n
+    for n in $(seq 90 160); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp > /dev/null 2>&1 &
+        local pid=$!
+        E2E_PIDS+=("$pid")
+        for _ in $(seq 50); do
+            [ -e "/tmp/.X11-unix/X$n" ] && break
+            sleep 0.1
+        done
+        if kill -0 "$pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+            export DISPLAY=":$n"
+            XSERVER_PID=$pid
+            return 0
+        fi
+    done
+    fail "no free X display"
+}
+
+stop_x() {
+    kill "$XSERVER_PID" 2>/dev/null || true
+    wait "$XSERVER_PID" 2>/dev/null || true
+}
+
+# program_folder BINARY: a private copy of the program folder; sets PROGRAM.
+program_folder() {
+    E2E_TMP=${E2E_TMP:-$(mktemp -d)}
+    local folder="$E2E_TMP/program-$RANDOM"
+    mkdir -p "$folder"
+    cp -r "$(dirname "$1")/." "$folder/"
+    PROGRAM="$folder/$(basename "$1")"
+    export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/config"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds.
+wait_for() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    until "$@" > /dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.2
+    done
+}
+
+visible_window() { xdotool search --onlyvisible --name "$1"; }
+process_gone() { ! kill -0 "$1" 2>/dev/null; }

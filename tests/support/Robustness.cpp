@@ -1,0 +1,109 @@
+#include "support/Robustness.h"
+
+#include "support/MessageBoxScript.h"
+#include "support/Typing.h"
+#include "ui/Controls.h"
+#include "ui/Runtime.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+#include <random>
+
+namespace testing {
+namespace {
+
+const QString kTyped = QStringLiteral("0123456789.-+ eE,abcxyzXYZ/()=*^<>&\"'\xe9\x20ac");
+
+QString randomText(std::mt19937& rng) {
+    std::uniform_int_distribution<int> length(1, 5), pick(0, int(kTyped.size()) - 1);
+    QString text;
+    const int n = length(rng);
+    for (int i = 0; i < n; ++i) text.append(kTyped.at(pick(rng)));
+    return text;
+}
+
+} // namespace
+
+RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
+    RobustnessResult result;
+    ui::Runtime& runtime = ui::Runtime::instance();
+    AutoAnswer answers;
+    runtime.setModalHook([](ui::Form& modal) { modal.Unload(); });
+    const int faultsBefore = runtime.faultCount();
+    std::mt19937 rng(seed);
+    QStringList recent;
+    auto note = [&](const QString& what) {
+        recent.append(what);
+        if (recent.size() > 12) recent.removeFirst();
+    };
+    for (int step = 0; step < steps && !runtime.ended(); ++step) {
+        if (!form.Visible()) runtime.dispatch([&] { form.Show(); }, "robustness show");
+        if (runtime.ended()) break;
+        std::vector<ui::Control*> usable;
+        for (ui::Control* c : form.controls())
+            if (c->widget() && c->widget()->isVisible() && c->widget()->isEnabled()) usable.push_back(c);
+        if (usable.empty()) break;
+        ui::Control* control = usable[std::uniform_int_distribution<size_t>(0, usable.size() - 1)(rng)];
+        QWidget* w = control->widget();
+        const char* kind = typeid(*control).name();
+        if (auto* box = dynamic_cast<ui::TextBox*>(control)) {
+            const int action = std::uniform_int_distribution<int>(0, 9)(rng);
+            w->setFocus();
+            if (action == 0) {
+                note(QStringLiteral("Enter in a text box"));
+                QTest::keyClick(w, Qt::Key_Return);
+            } else if (action == 1) {
+                note(QStringLiteral("Backspace in a text box"));
+                QTest::keyClick(w, Qt::Key_Backspace);
+            } else {
+                const QString text = randomText(rng);
+                note(QStringLiteral("typed \"%1\"").arg(text));
+                typeText(w, text);
+            }
+            (void)box;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            note(QStringLiteral("clicked \"%1\"").arg(button->text()));
+            button->click();
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            if (list->count() > 0) {
+                const int row = std::uniform_int_distribution<int>(0, list->count() - 1)(rng);
+                note(QStringLiteral("list row %1").arg(row));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(row)).center());
+            }
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->count() > 0) {
+                const int row = std::uniform_int_distribution<int>(0, combo->count() - 1)(rng);
+                note(QStringLiteral("combo row %1").arg(row));
+                combo->setCurrentIndex(row);
+                emit combo->activated(row);
+            }
+        } else {
+            note(QStringLiteral("clicked a %1").arg(QString::fromLatin1(kind)));
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            QTest::keyClick(w, std::uniform_int_distribution<int>(0, 1)(rng) ? Qt::Key_Down : Qt::Key_Right);
+        }
+        ui::DoEvents();
+        ++result.steps;
+    }
+    runtime.setModalHook({});
+    result.faults = runtime.faultCount() - faultsBefore;
+    result.ended = runtime.ended();
+    result.log = recent.join(QStringLiteral("; "));
+    if (form.isLoaded()) form.Unload();
+    return result;
+}
+
+namespace {
+std::vector<RobustnessEntry>& entries() {
+    static std::vector<RobustnessEntry> all;
+    return all;
+}
+} // namespace
+
+void registerForRobustness(RobustnessEntry entry) { entries().push_back(std::move(entry)); }
+const std::vector<RobustnessEntry>& robustnessEntries() { return entries(); }
+
+} // namespace testing

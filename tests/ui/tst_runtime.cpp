@@ -1,0 +1,296 @@
+// The window runtime: loading on touch, fields across unload, events raised by program writes,
+// key presses, modal loops, End, message boxes and the nominal window size.
+#include "support/MessageBoxScript.h"
+#include "support/ModalDriver.h"
+#include "support/Typing.h"
+#include "ui/AppObjects.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Runtime.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class SampleForm : public ui::Form {
+public:
+    SampleForm()
+        : ui::Form("frmSample", {.caption = QStringLiteral("Sample"), .clientWidth = 6000, .clientHeight = 3000,
+                                 .border = ui::BorderStyle::FixedSingle}),
+          Text1(this, {120, 120, 1200, 300}, {.maxLength = 4}),
+          Label1(this, {120, 600, 0, 0}, {.autoSize = true}),
+          Command1(this, {120, 1000, 1200, 400}, {.caption = QStringLiteral("&Close")}),
+          List1(this, {2000, 120, 1500, 1200}),
+          Combo1(this, {2000, 1500, 1500, 300}, {.style = ui::ComboBox::Style::DropDownList}),
+          Frame1(this, {4000, 120, 1800, 1500}, {.caption = QStringLiteral("Kind")}),
+          Option1(&Frame1, {120, 300, 1500, 300}, {.caption = QStringLiteral("One"), .value = true}),
+          Option2(&Frame1, {120, 700, 1500, 300}, {.caption = QStringLiteral("Two")}),
+          Bar1(this, {120, 2000, 3000, 200}) {
+        Text1.Change = [this] { ++changes; };
+        Text1.KeyPress = [this](int& KeyAscii) {
+            keys.push_back(KeyAscii);
+            if (KeyAscii == 'x') KeyAscii = 0;        // swallowed
+            else if (KeyAscii == 'a') KeyAscii = 'A'; // replaced
+        };
+        Label1.Change = [this] { labelWidthSeen = Label1.Width(); };
+        Command1.Click = [this] { Unload(); };
+        List1.Click = [this] { ++listClicks; };
+        Combo1.Click = [this] { ++comboClicks; };
+        Option1.Click = [this] { ++optionClicks; };
+    }
+    ui::TextBox Text1;
+    ui::Label Label1;
+    ui::CommandButton Command1;
+    ui::ListBox List1;
+    ui::ComboBox Combo1;
+    ui::Frame Frame1;
+    ui::OptionButton Option1;
+    ui::OptionButton Option2;
+    ui::ProgressBar Bar1;
+
+    int loads = 0, unloads = 0, changes = 0, listClicks = 0, comboClicks = 0, optionClicks = 0;
+    double labelWidthSeen = 0;
+    std::vector<int> keys;
+    int keptAcrossUnload = 0;
+    bool cancelUnload = false;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_Unload(int& Cancel) override {
+        ++unloads;
+        if (cancelUnload) Cancel = 1;
+    }
+};
+
+ui::FormHandle<SampleForm> frmSample;
+
+class OtherForm : public ui::Form {
+public:
+    OtherForm() : ui::Form("frmOther", {.caption = QStringLiteral("Other")}) {}
+    std::function<void()> onLoad;
+
+protected:
+    void Form_Load() override {
+        if (onLoad) onLoad();
+    }
+};
+ui::FormHandle<OtherForm> frmOther;
+
+} // namespace
+
+class RuntimeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        ui::Runtime::instance().setTestMode(true);
+        ui::Runtime::instance().reset();
+        auto& form = ui::FormHandle<SampleForm>::object();
+        form.loads = form.unloads = form.changes = form.listClicks = form.comboClicks = form.optionClicks = 0;
+        form.keys.clear();
+        form.cancelUnload = false;
+    }
+    void cleanup() { ui::Runtime::instance().reset(); }
+
+    void touchLoadsAndFieldsSurviveUnload() {
+        auto& object = ui::FormHandle<SampleForm>::object();
+        QVERIFY(!object.isLoaded());
+        frmSample->keptAcrossUnload = 42; // the touch loads it
+        QVERIFY(object.isLoaded());
+        QCOMPARE(object.loads, 1);
+        QCOMPARE(ui::Runtime::instance().loadedForms().size(), size_t(1));
+        frmSample->Text1.setText(QStringLiteral("12"));
+        frmSample->Unload();
+        QVERIFY(!object.isLoaded());
+        QCOMPARE(object.unloads, 1);
+        QCOMPARE(object.keptAcrossUnload, 42);
+        // The next load starts again from the design values.
+        QCOMPARE(frmSample->Text1.Text(), QString());
+        QCOMPARE(object.loads, 2);
+    }
+
+    void unloadCanBeCancelled() {
+        frmSample->cancelUnload = true;
+        frmSample->Unload();
+        QVERIFY(ui::FormHandle<SampleForm>::object().isLoaded());
+    }
+
+    void everyProgramWriteRaisesChange() {
+        frmSample->Text1.setText(QStringLiteral(" 1"));
+        frmSample->Text1.setText(QStringLiteral(" 1"));
+        QCOMPARE(frmSample->changes, 2);
+        // Max length limits typing only: a program write keeps all five characters.
+        frmSample->Text1.setText(QStringLiteral(" 2401"));
+        QCOMPARE(frmSample->Text1.Text(), QStringLiteral(" 2401"));
+    }
+
+    void labelChangeSeesTheAutoSizedWidth() {
+        frmSample->Label1.setCaption(QStringLiteral("A rather long status line"));
+        QVERIFY(frmSample->labelWidthSeen > 1000);
+        QCOMPARE(frmSample->labelWidthSeen, frmSample->Label1.Width());
+    }
+
+    void keyPressByReference() {
+        frmSample->Show();
+        QLineEdit* edit = qobject_cast<QLineEdit*>(frmSample->Text1.widget());
+        QTest::keyClicks(edit, QStringLiteral("1xa2"));
+        QCOMPARE(frmSample->Text1.Text(), QStringLiteral("1A2"));
+        QCOMPARE(frmSample->keys, (std::vector<int>{'1', 'x', 'a', '2'}));
+        // A fifth typed character is refused by the max length; the handler still saw it.
+        QTest::keyClicks(edit, QStringLiteral("34"));
+        QCOMPARE(frmSample->Text1.Text(), QStringLiteral("1A23"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(frmSample->keys.back(), 8);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(frmSample->keys.back(), 13);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(frmSample->keys.back(), 3);
+        // Characters outside the code page reach the handler as "?".
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        testing::typeText(edit, QString(QChar(0x263A)));
+        QCOMPARE(frmSample->keys.back(), int('?'));
+        QCOMPARE(frmSample->Text1.Text().right(1), QStringLiteral("?"));
+        // Locked boxes still hear the keys.
+        frmSample->Text1.setLocked(true);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(frmSample->keys.back(), 13);
+    }
+
+    void listAndComboRaiseClickOnlyForChoicesAndWrites() {
+        auto& list = frmSample->List1;
+        list.AddItem(QStringLiteral("a"));
+        list.AddItem(QStringLiteral("b"));
+        list.Clear();
+        list.AddItem(QStringLiteral("c"));
+        QCOMPARE(frmSample->listClicks, 0);
+        QCOMPARE(list.ListIndex(), -1);
+        list.setListIndex(0);
+        QCOMPARE(frmSample->listClicks, 1);
+        auto& combo = frmSample->Combo1;
+        combo.AddItem(QStringLiteral("Sine"));
+        combo.AddItem(QStringLiteral("Cosine"));
+        QCOMPARE(combo.ListIndex(), -1);
+        QCOMPARE(frmSample->comboClicks, 0);
+        combo.setListIndex(1);
+        QCOMPARE(frmSample->comboClicks, 1);
+        QCOMPARE(combo.Text(), QStringLiteral("Cosine"));
+    }
+
+    void optionClickedAgainRaisesClick() {
+        frmSample->Show();
+        auto* radio = qobject_cast<QRadioButton*>(frmSample->Option1.widget());
+        radio->click();
+        radio->click();
+        QCOMPARE(frmSample->optionClicks, 2);
+        frmSample->Option2.setValue(true);
+        QVERIFY(!frmSample->Option1.Value());
+    }
+
+    void progressBarKeepsItsValueBelowTheMaximum() {
+        auto& bar = frmSample->Bar1;
+        bar.setMax(540);
+        bar.setValue(540);
+        bar.setMax(12);
+        QCOMPARE(bar.Value(), 540.0f);
+        bar.setValue(0);
+        for (int i = 0; i < 12; ++i) bar.setValue(bar.Value() + 1);
+        QCOMPARE(bar.Value(), 12.0f);
+    }
+
+    void unloadFromItsOwnClickHandler() {
+        frmSample->Show();
+        frmSample->Command1.press();
+        QVERIFY(!ui::FormHandle<SampleForm>::object().isLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(ui::Runtime::instance().exitRequested()); // it was the last window
+    }
+
+    void modalShowBlocksUntilClosed() {
+        testing::ModalDriver modal;
+        bool afterShow = false;
+        modal.onModal(QStringLiteral("frmSample"), [&](ui::Form& form) {
+            QVERIFY(!afterShow);
+            static_cast<SampleForm&>(form).Command1.press();
+        });
+        frmSample->Show(ui::vbModal);
+        afterShow = true;
+        QVERIFY2(modal.done(), qPrintable(modal.failures().join('\n')));
+        QVERIFY(!ui::FormHandle<SampleForm>::object().isLoaded());
+    }
+
+    void endUnwindsAndRunsNoUnloadHandler() {
+        frmSample->Show();
+        frmOther->Show();
+        bool ranAfterEnd = false;
+        ui::Runtime::instance().dispatch(
+            [&] {
+                ui::End();
+                ranAfterEnd = true;
+            },
+            "test");
+        QVERIFY(!ranAfterEnd);
+        QVERIFY(ui::Runtime::instance().ended());
+        QCOMPARE(ui::FormHandle<SampleForm>::object().unloads, 0);
+        QVERIFY(ui::Runtime::instance().loadedForms().empty());
+    }
+
+    void endInsideAModalWindowLeavesTheCallerToo() {
+        testing::ModalDriver modal;
+        bool afterShow = false;
+        modal.onModal(QStringLiteral("frmOther"), [](ui::Form&) {
+            ui::Runtime::instance().dispatch([] { ui::End(); }, "test");
+        });
+        ui::Runtime::instance().dispatch(
+            [&] {
+                frmOther->Show(ui::vbModal);
+                afterShow = true;
+            },
+            "test");
+        QVERIFY(!afterShow);
+        QVERIFY(ui::Runtime::instance().ended());
+    }
+
+    void faultInAHandlerIsReportedAndTheProgramGoesOn() {
+        const int before = ui::Runtime::instance().faultCount();
+        frmSample->Text1.Change = [] { throw std::runtime_error("boom"); };
+        frmSample->Text1.setText(QStringLiteral("x"));
+        QCOMPARE(ui::Runtime::instance().faultCount(), before + 1);
+        frmSample->Text1.Change = [] {};
+    }
+
+    void faultInALoadHandlerReachesTheToucher() {
+        ui::FormHandle<OtherForm>::object().onLoad = [] { throw std::runtime_error("cannot load"); };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, frmOther->Show());
+        ui::FormHandle<OtherForm>::object().onLoad = {};
+    }
+
+    void messageBoxesFollowTheScript() {
+        testing::MessageBoxScript boxes;
+        boxes.expect(QStringLiteral("Continue?"), 20, ui::App::Title(), ui::vbNo);
+        QCOMPARE(ui::MsgBox(QStringLiteral("Continue?"), ui::vbYesNo + ui::vbCritical), int(ui::vbNo));
+        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join('\n')));
+    }
+
+    void nominalOuterSize() {
+        // 12 twips a pixel at 120 dpi; 3 pixels of frame a side and a caption bar.
+        QCOMPARE(ui::Screen::TwipsPerPixelX(), 12.0);
+        QCOMPARE(ui::Screen::Width(), 12288.0);
+        QCOMPARE(frmSample->Width(), 6000.0 + 72);
+        QCOMPARE(frmSample->Height(), 3000.0 + 72 + 300);
+        frmSample->setHeight(4000);
+        QCOMPARE(frmSample->Height(), 4000.0);
+    }
+
+    void geometryReadsBackAsWritten() {
+        frmSample->Label1.setLeft(-4);
+        QCOMPARE(frmSample->Label1.Left(), -4.0);
+        frmSample->Label1.setLeft(-5004);
+        QCOMPARE(frmSample->Label1.Left(), -5004.0);
+    }
+};
+
+QTEST_MAIN(RuntimeTest)
+#include "tst_runtime.moc"
