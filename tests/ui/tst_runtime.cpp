@@ -72,11 +72,13 @@ class OtherForm : public ui::Form {
 public:
     OtherForm() : ui::Form("frmOther", {.caption = QStringLiteral("Other")}) {}
     std::function<void()> onLoad;
+    int activations = 0;
 
 protected:
     void Form_Load() override {
         if (onLoad) onLoad();
     }
+    void Form_Activate() override { ++activations; }
 };
 ui::FormHandle<OtherForm> frmOther;
 
@@ -282,6 +284,25 @@ private slots:
         QCOMPARE(frmSample->Height(), 3000.0 + 72 + 300);
         frmSample->setHeight(4000);
         QCOMPARE(frmSample->Height(), 4000.0);
+    }
+
+    void activateComesFromOurWindowsOnly() {
+        auto& other = ui::FormHandle<OtherForm>::object();
+        other.activations = 0;
+        frmOther->Show();
+        QTRY_COMPARE(other.activations, 1);
+        // A message box closing hands the activation back: not a new activation.
+        testing::MessageBoxScript boxes;
+        boxes.expect(QStringLiteral("Saved"), 0, ui::App::Title(), ui::vbOK);
+        ui::MsgBox(QStringLiteral("Saved"));
+        frmOther->ZOrder();
+        QTest::qWait(20);
+        QCOMPARE(other.activations, 1);
+        // Coming back from another of our windows is.
+        frmSample->Show();
+        QTRY_VERIFY(frmSample->window()->isActiveWindow());
+        frmOther->ZOrder();
+        QTRY_COMPARE(other.activations, 2);
     }
 
     void geometryReadsBackAsWritten() {
