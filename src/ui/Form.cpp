@@ -65,7 +65,6 @@ void Form::ensureLoaded() {
     if (Runtime::instance().ended()) throw EndRequested{};
     loading_ = true;
     try {
-        Form_Initialize();
         caption_ = design_.caption;
         clientWidth_ = design_.clientWidth;
         clientHeight_ = design_.clientHeight;
@@ -86,6 +85,8 @@ void Form::ensureLoaded() {
         loaded_ = true;
         ++generation_;
         Runtime::instance().formLoaded(this);
+        // Initialize runs at every opening, on the fresh controls, just before Load.
+        Form_Initialize();
         Form_Load();
     } catch (...) {
         loading_ = false;

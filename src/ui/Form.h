@@ -85,6 +85,7 @@ public:
     void registerControl(Control* control) { controls_.push_back(control); }
 
 protected:
+    // Runs at every opening, on the fresh controls, just before Form_Load.
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     virtual void Form_Unload(int& Cancel) {}
