@@ -117,6 +117,8 @@ void TextBox::setText(const QString& text) {
         const bool blocked = w->blockSignals(true);
         if (QLineEdit* e = line()) {
             e->setText(text);
+            // A written text is shown from its start, as the student reads it.
+            e->setCursorPosition(0);
         } else if (QPlainTextEdit* a = area()) {
             a->setPlainText(toDisplay(text));
         }

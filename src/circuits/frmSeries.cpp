@@ -1,0 +1,273 @@
+#include "circuits/frmSeries.h"
+
+#include "circuits/CircuitMath.h"
+#include "circuits/DecimalKeyFilter.h"
+#include "shell/NumberText.h"
+
+ui::FormHandle<frmSeriesForm> frmSeries;
+
+namespace {
+
+using circuits::product;
+using circuits::quotient;
+
+ui::FontSpec times(double size) {
+    return {QStringLiteral("Times New Roman"), size};
+}
+
+double Val(const ui::TextBox& box) {
+    return kestrova::readLeading(box.Text());
+}
+QString text(double x) {
+    return kestrova::signedText(circuits::saturate(x));
+}
+
+// A program write; a box the student is not typing in shows the start of its text, as a long
+// number's first digits say the most.
+void writeBox(ui::TextBox& box, const QString& value) {
+    box.setText(value);
+    if (QWidget* w = box.widget(); w && !w->hasFocus()) box.setSelStart(0);
+}
+
+// Layout of the drawing, in twips.
+constexpr double kTopWire = 1200, kBottomWire = 7880, kLeftWire = 1900, kRightWire = 10300;
+constexpr double kResistanceCentre[3] = {5166, 7206, 9126};
+constexpr double kResistanceHalf = 560;
+constexpr double kSmallMeterY = 1800, kSmallMeter = 780;
+constexpr double kAmmeterY = 3900, kAmmeter = 1000;
+constexpr double kVoltmeterX = 6200, kVoltmeterY = 4300, kVoltmeter = 1000;
+constexpr double kSlantStartY = 2900;
+constexpr double kDetourX = 240, kDetourY = 4600;
+constexpr double kKeyX = 4380, kKeyRing = 432, kKey = 216;
+constexpr double kCellX = 7560;
+
+circuits::CircuitDrawing drawSeries(ui::Container* window) {
+    circuits::CircuitDrawing d(window);
+    // Top wire with the three resistances in it, each with its millivoltmeter wired across it.
+    double from = kLeftWire;
+    for (double centre : kResistanceCentre) {
+        const double left = centre - kResistanceHalf, right = centre + kResistanceHalf;
+        d.wire(from, kTopWire, left, kTopWire);
+        d.resistance(left, right, kTopWire);
+        d.path({{left, kTopWire}, {left, kSmallMeterY}, {right, kSmallMeterY}, {right, kTopWire}});
+        from = right;
+    }
+    d.wire(from, kTopWire, kRightWire, kTopWire);
+    // Left wire through the milliammeter, round its caption, to the bottom wire.
+    d.path({{kLeftWire, kTopWire},
+            {kLeftWire, kDetourY},
+            {kDetourX, kDetourY},
+            {kDetourX, kBottomWire},
+            {kRightWire, kBottomWire},
+            {kRightWire, kTopWire}});
+    // The millivoltmeter across all three, joined to the two ends of the chain.
+    d.wire(kLeftWire, kSlantStartY, kVoltmeterX - kVoltmeter / 2, kVoltmeterY);
+    d.wire(kRightWire, kSlantStartY, kVoltmeterX + kVoltmeter / 2, kVoltmeterY);
+    for (double centre : kResistanceCentre) {
+        d.junction(centre - kResistanceHalf, kTopWire);
+        d.junction(centre + kResistanceHalf, kTopWire);
+    }
+    d.junction(kLeftWire, kSlantStartY);
+    d.junction(kRightWire, kSlantStartY);
+
+    const ui::FontSpec meterFont = times(18);
+    for (double centre : kResistanceCentre)
+        d.meter(centre, kSmallMeterY, kSmallMeter, QStringLiteral("mV"), meterFont);
+    d.meter(kLeftWire, kAmmeterY, kAmmeter, QStringLiteral("mA"), meterFont);
+    d.meter(kVoltmeterX, kVoltmeterY, kVoltmeter, QStringLiteral("mV"), meterFont);
+    d.ring(kKeyX, kBottomWire, kKeyRing);
+    d.cell(kCellX, kBottomWire);
+    d.text({kCellX - 340, kBottomWire - 640, 800, 300}, QStringLiteral("+     -"), times(12),
+           ui::Alignment::Center);
+
+    const QString resistanceNames[3] = {QStringLiteral("R1="), QStringLiteral("R2="), QStringLiteral("R3=")};
+    const double resistanceBoxes[3] = {4560, 6600, 8520};
+    const QString voltageNames[3] = {QStringLiteral("V1="), QStringLiteral("V2="), QStringLiteral("V3=")};
+    const double voltageBoxes[3] = {4320, 6360, 8400};
+    for (int k = 0; k < 3; ++k) {
+        d.text({resistanceBoxes[k] - 600, 400, 540, 300}, resistanceNames[k], times(12),
+               ui::Alignment::Right);
+        d.text({voltageBoxes[k] - 600, 2320, 540, 300}, voltageNames[k], times(12), ui::Alignment::Right);
+    }
+    d.text({1800, 8200, 4260, 300}, QStringLiteral("Number of cells connected in parallel:"), times(12),
+           ui::Alignment::Right);
+    d.text({7380, 8200, 1920, 300}, QStringLiteral("or current in mA"), times(12), ui::Alignment::Right);
+    return d;
+}
+
+ui::TextBox::Design box(const QString& text = {}) {
+    return {.text = text, .font = times(12)};
+}
+
+ui::Label::Design caption(const QString& text) {
+    return {.caption = text, .autoSize = true, .transparent = true, .font = times(13.8)};
+}
+
+// Guard scope: set for the handler's writes, cleared at its end.
+class Guard {
+  public:
+    explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Guard() { flag_ = false; }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+} // namespace
+
+frmSeriesForm::frmSeriesForm()
+    : ui::Form("frmSeries", {.caption = QStringLiteral("Three resistances connected in series combination"),
+                             .clientWidth = 12192,
+                             .clientHeight = 8892,
+                             .border = ui::BorderStyle::FixedSingle}),
+      drawing_(drawSeries(this)),
+      Command1(this, {120, 120, 1212, 492}, {.caption = QStringLiteral("&Close")}),
+      Command2(this, {120, 720, 1212, 492}, {.caption = QStringLiteral("&Reset")}),
+      r1(this, {4560, 360, 1212, 372}, box()), r2(this, {6600, 360, 1212, 372}, box()),
+      r3(this, {8520, 360, 1212, 372}, box()), v1(this, {4320, 2280, 1092, 372}, box()),
+      v2(this, {6360, 2280, 1092, 372}, box()), v3(this, {8400, 2280, 1092, 372}, box()),
+      cells(this, {6120, 8160, 1212, 372}, box(QStringLiteral("1"))),
+      mAText(this, {9360, 8160, 1212, 372}, box()),
+      ma(this, {360, 4800, 0, 0}, caption(QStringLiteral("Current  =  ____ MilliAmperes"))),
+      mv(this, {4080, 5400, 0, 0}, caption(QStringLiteral("Voltage across three resistances = ____ mV"))),
+      ohms(this, {2760, 8520, 0, 0},
+           caption(
+               QStringLiteral("Resultant (Equivalent) resistance of the three resistances = ------ ohms"))),
+      Label3(this, {2880, 7320, 0, 0}, caption(QStringLiteral("Plug Key: Click to open"))),
+      helpText(
+          this, {10440, 360, 1680, 3600},
+          {.caption = QStringLiteral("What you do here is change values of the various parameters of the "
+                                     "circuit provided alongside. As and when you change any value, all "
+                                     "other parameters will change immediately to adapt to the new value."),
+           .wordWrap = true,
+           .transparent = true,
+           .font = {QStringLiteral("MS Sans Serif"), 9.6}}),
+      Key(this, {kKeyX - kKey / 2, kBottomWire - kKey / 2, kKey, kKey},
+          {.shape = ui::Shape::Kind::Circle, .fillStyle = 0, .borderWidth = 2}),
+      Label5(this, {kKeyX - kKeyRing / 2, kBottomWire - kKeyRing / 2, kKeyRing, kKeyRing},
+             {.transparent = true}) {
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Label5.Click = [this] { Label5_Click(); };
+    cells.Change = [this] { cells_Change(); };
+    mAText.Change = [this] { mAText_Change(); };
+    r1.Change = [this] { r1_Change(); };
+    r2.Change = [this] { r2_Change(); };
+    r3.Change = [this] { r3_Change(); };
+    v1.Change = [this] { v1_Change(); };
+    v2.Change = [this] { v2_Change(); };
+    v3.Change = [this] { v3_Change(); };
+    for (ui::TextBox* b : {&cells, &mAText, &r1, &r2, &r3, &v1, &v2, &v3})
+        b->KeyPress = [b](int& KeyAscii) { DecimalKeyFilter(KeyAscii, b->Text()); };
+}
+
+void frmSeriesForm::showCurrent(double current) {
+    ma.setCaption(QStringLiteral("Current  =  ") + text(current) + QStringLiteral(" MilliAmperes"));
+}
+
+void frmSeriesForm::showVoltage(double voltage) {
+    mv.setCaption(QStringLiteral("Voltage across three resistances = ") + text(voltage) +
+                  QStringLiteral(" mV"));
+}
+
+void frmSeriesForm::showResistance(double resistance) {
+    ohms.setCaption(QStringLiteral("Resultant (Equivalent) resistance of the three resistances = ") +
+                    text(resistance) + QStringLiteral(" Ohms"));
+}
+
+void frmSeriesForm::writeVoltages() {
+    writeBox(v1, text(product(Val(r1), I)));
+    writeBox(v2, text(product(Val(r2), I)));
+    writeBox(v3, text(product(Val(r3), I)));
+}
+
+double frmSeriesForm::totalResistance() const {
+    return circuits::sum(Val(r1), Val(r2), Val(r3));
+}
+
+// Load and Reset leave the guard alone: each write runs the written box's handler in full, and the
+// results shown after a reset depend on that.
+void frmSeriesForm::Form_Load() {
+    writeBox(cells, QStringLiteral("1"));
+    writeBox(r1, QStringLiteral("20"));
+    writeBox(r2, QStringLiteral("25"));
+    writeBox(r3, QStringLiteral("30"));
+    R = totalResistance();
+    I = product(Val(cells), MilliampsPerCell);
+    showCurrent(product(Val(cells), MilliampsPerCell));
+    writeVoltages();
+    showVoltage(product(R, I));
+    showResistance(R);
+    writeBox(mAText, text(product(Val(cells), MilliampsPerCell)));
+}
+
+void frmSeriesForm::Command1_Click() {
+    Unload();
+}
+
+void frmSeriesForm::Command2_Click() {
+    Form_Load();
+}
+
+void frmSeriesForm::Label5_Click() {
+    Guard guard(InternalChange);
+    if (KeyOpen) {
+        Key.setFillStyle(0);
+        Label3.setCaption(QStringLiteral("Plug Key: Click to open"));
+        R = totalResistance();
+        I = product(Val(cells), MilliampsPerCell);
+        showCurrent(product(Val(cells), MilliampsPerCell));
+    } else {
+        Key.setFillStyle(1);
+        Label3.setCaption(QStringLiteral("Plug Key: Click to close"));
+        R = totalResistance();
+        I = 0;
+        showCurrent(I);
+    }
+    writeVoltages();
+    showVoltage(product(R, I));
+    showResistance(R);
+    KeyOpen = std::int16_t(~KeyOpen);
+}
+
+void frmSeriesForm::cells_Change() {
+    if (InternalChange) return;
+    Guard guard(InternalChange);
+    I = product(Val(cells), MilliampsPerCell);
+    showCurrent(product(Val(cells), MilliampsPerCell));
+    writeBox(mAText, text(product(Val(cells), MilliampsPerCell)));
+    writeVoltages();
+    showVoltage(product(R, I));
+}
+
+void frmSeriesForm::mAText_Change() {
+    if (InternalChange) return;
+    Guard guard(InternalChange);
+    writeBox(cells, text(quotient(Val(mAText), MilliampsPerCell)));
+    // The current comes back from the cells text just written.
+    I = product(Val(cells), MilliampsPerCell);
+    showCurrent(product(Val(cells), MilliampsPerCell));
+    writeVoltages();
+    showVoltage(product(R, I));
+}
+
+void frmSeriesForm::r_Change(ui::TextBox& r, ui::TextBox& v) {
+    if (InternalChange) return;
+    Guard guard(InternalChange);
+    writeBox(v, text(product(Val(r), I)));
+    R = totalResistance();
+    showResistance(R);
+    showVoltage(product(I, R));
+}
+
+void frmSeriesForm::v_Change(ui::TextBox& v, ui::TextBox& r) {
+    if (InternalChange) return;
+    Guard guard(InternalChange);
+    // With no current the resistance is undetermined: it keeps its value.
+    if (I != 0) writeBox(r, text(quotient(Val(v), I)));
+    R = totalResistance();
+    showResistance(R);
+    showVoltage(product(I, R));
+}
