@@ -15,13 +15,15 @@
 namespace {
 const QString kTitle = QStringLiteral("The Kestrova Package");
 const QString kQel = QStringLiteral("Error Encountered by QEL");
-const QString kResolution = QStringLiteral("This Software works optimally at 1024 X 768 screen resolution with large "
-                                           "fonts. Some displays may not appear properly. Continue loading?");
+const QString kResolution =
+    QStringLiteral("This Software works optimally at 1024 X 768 screen resolution with large "
+                   "fonts. Some displays may not appear properly. Continue loading?");
 QString fontQuestion(const char* tooWhat) {
-    return QStringLiteral("This Software requires your system's font size to be 'Large Fonts' or 125% of the "
-                          "normal size. Please change your default font settings from "
-                          "Start=>Settings=>Control Panel=>Display=>Settings=>Advanced. Your current font size is "
-                          "too %1. Continue loading?")
+    return QStringLiteral(
+               "This Software requires your system's font size to be 'Large Fonts' or 125% of the "
+               "normal size. Please change your default font settings from "
+               "Start=>Settings=>Control Panel=>Display=>Settings=>Advanced. Your current font size is "
+               "too %1. Continue loading?")
         .arg(QLatin1String(tooWhat));
 }
 const QStringList kAllStages = {
@@ -49,7 +51,7 @@ class StartupTest : public QObject {
         }
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         ui::Runtime::instance().setTestMode(true);
         ui::App::setPath(folder.path());
@@ -100,11 +102,12 @@ private slots:
         const QString resolution = kResolution + '|' + kTitle;
         QTest::newRow("1024x768 at 96 dpi, No") << 1024 << 768 << 96.0 << QStringList{small + "|7"} << false;
         QTest::newRow("1024x768 at 96 dpi, Yes") << 1024 << 768 << 96.0 << QStringList{small + "|6"} << true;
-        QTest::newRow("1280x1024 at 120 dpi") << 1280 << 1024 << 120.0
-                                              << QStringList{resolution + "|6", small + "|7"} << false;
-        QTest::newRow("800x600 at 96 dpi") << 800 << 600 << 96.0 << QStringList{resolution + "|6", large + "|6"}
-                                           << true;
-        QTest::newRow("No to the first question") << 800 << 600 << 96.0 << QStringList{resolution + "|7"} << false;
+        QTest::newRow("1280x1024 at 120 dpi")
+            << 1280 << 1024 << 120.0 << QStringList{resolution + "|6", small + "|7"} << false;
+        QTest::newRow("800x600 at 96 dpi")
+            << 800 << 600 << 96.0 << QStringList{resolution + "|6", large + "|6"} << true;
+        QTest::newRow("No to the first question")
+            << 800 << 600 << 96.0 << QStringList{resolution + "|7"} << false;
     }
     void displays() {
         QFETCH(int, width);
