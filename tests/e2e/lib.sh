@@ -1,5 +1,7 @@
 # Shared pieces of the end-to-end scripts: a private X server, a copy of the program folder, bounded waits.
 set -euo pipefail
+# Leaks in system libraries at exit are not the program's (see the suppressions file).
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 E2E_PIDS=()
 cleanup() {

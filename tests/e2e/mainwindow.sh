@@ -8,8 +8,6 @@ artefacts=$3
 source "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
 export QT_FONT_DPI=120
-# Sanitised builds: a leak inside the system's D-Bus library is not ours to report.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset QT_QPA_PLATFORM
 MAIN="QEL     -      The Kestrova Package"
 

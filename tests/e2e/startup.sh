@@ -18,7 +18,6 @@ first=$!
 E2E_PIDS+=("$first")
 wait_for 30 visible_window "$MAIN" || fail "main window never showed"
 sleep 1
-count=$(xdotool search --onlyvisible --pid "$first" "" 2>/dev/null | wc -l)
 # Qt may map a helper window of its own; the program's own visible windows are the main one only.
 names=$(for w in $(xdotool search --onlyvisible --pid "$first" "" 2>/dev/null); do xdotool getwindowname "$w"; done)
 echo "$names" | grep -q "The Kestrova Package" || fail "no main window among: $names"
