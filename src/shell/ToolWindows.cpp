@@ -4,6 +4,8 @@
 #include "circuits/frmSeries.h"
 #include "diary/frmDiary.h"
 #include "solvers/frmQuad.h"
+#include "tables/frmLog.h"
+#include "tables/frmTrig.h"
 #include "ui/Form.h"
 
 bool showToolWindowModal(const QString& key) {
@@ -26,7 +28,24 @@ bool showToolWindowModal(const QString& key) {
     return false;
 }
 
+namespace {
+// Asking whether the window is visible loads it when it is not loaded.
+template <class Handle> void showOrFocus(Handle& window) {
+    if (window->Visible())
+        window->ZOrder();
+    else
+        window->Show(ui::vbModeless);
+}
+} // namespace
+
 bool showTableWindow(const QString& key) {
-    (void)key;
+    if (key == QLatin1String("trig")) {
+        showOrFocus(frmTrig);
+        return true;
+    }
+    if (key == QLatin1String("log")) {
+        showOrFocus(frmLog);
+        return true;
+    }
     return false;
 }
