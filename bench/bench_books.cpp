@@ -2,6 +2,7 @@
 // document and laying it out at the reader pane's width, beside the same text set as plain text.
 // Prints medians.
 //   bench_books [program folder]   (default: the build's program folder)
+#include "BenchSupport.h"
 #include "shell/Books.h"
 #include "shell/Class1.h"
 #include "shell/NumberText.h"
@@ -9,7 +10,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -25,17 +25,7 @@ constexpr int kRuns = 15;
 // The reader pane's width at 120 dpi.
 constexpr double kPaneWidth = 989;
 
-double medianMs(const std::function<void()>& work) {
-    std::vector<double> ms;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[kRuns / 2];
-}
+double medianMs(const std::function<void()>& work) { return bench::medianMs(work, kRuns); }
 
 QString ms(double value) {
     return kestrova::bareText(kestrova::roundTo(value, 3)) + " ms";

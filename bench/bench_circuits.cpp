@@ -1,6 +1,7 @@
 // One keystroke in each circuit window, with everything it recomputes and writes, beside the same
 // keystroke into a bare line edit. The cells box is timed: its change rewrites the most boxes and
 // captions. Prints the medians in milliseconds.
+#include "BenchSupport.h"
 #include "circuits/frmParallel.h"
 #include "circuits/frmSeries.h"
 #include "ui/Runtime.h"
@@ -30,16 +31,13 @@ double medianKeystrokeMs(QLineEdit* edit) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         QTest::keyClick(edit, Qt::Key_Backspace);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return bench::median(ms);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KESTROVA_SCREEN_JSON);
+    bench::useBenchScreen(KESTROVA_SCREEN_JSON);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

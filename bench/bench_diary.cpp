@@ -2,12 +2,12 @@
 // is about 1 MB), each beside the same bytes written and read without the scrambler. Prints medians,
 // and the time per entry to show that both grow linearly.
 //   bench_diary [folder]   (default: a temporary folder)
+#include "BenchSupport.h"
 #include "diary/DiaryStore.h"
 #include "shell/Class1.h"
 #include "shell/NumberText.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -23,17 +23,7 @@ namespace {
 
 constexpr int kRuns = 9;
 
-double medianMs(const std::function<void()>& work) {
-    std::vector<double> ms;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[kRuns / 2];
-}
+double medianMs(const std::function<void()>& work) { return bench::medianMs(work, kRuns); }
 
 void fill(DiaryStore& store, int n) {
     for (int i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 // parabola drawn on the small graph, for the widest and the most reducing equations the boxes can
 // hold. The graph press itself is paced by its frame animation and is printed for information only.
 // Prints medians in milliseconds, worst case first.
+#include "BenchSupport.h"
 #include "shell/Class1.h"
 #include "shell/NumberText.h"
 #include "solvers/ParabolaDrawing.h"
@@ -29,17 +30,12 @@ double now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KESTROVA_SCREEN_JSON);
+    bench::useBenchScreen(KESTROVA_SCREEN_JSON);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Class1::BuildPrimeTable();

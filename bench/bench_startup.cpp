@@ -1,5 +1,6 @@
 // Start-up time (process start to the main window shown) and resident memory two seconds later,
 // side by side with a bare Qt window program, both run here as child processes of this one.
+#include "BenchSupport.h"
 #include "shell/Main.h"
 #include "shell/frmSpeaker.h"
 #include "ui/AppObjects.h"
@@ -76,10 +77,7 @@ double runOnce(const QString& self, const QString& mode, long* rss) {
     return shownMs;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Times building every program-wide table, as start-up does, beside a reference: the same
 // logarithms, powers and trigonometric values computed into plain arrays, without texts or
 // single-precision storage. Prints the medians in milliseconds.
+#include "BenchSupport.h"
 #include "shell/Class1.h"
 
 #include <algorithm>
@@ -13,17 +14,7 @@ namespace {
 
 constexpr int kRuns = 50;
 
-template <typename F> double medianMs(F&& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+double medianMs(const std::function<void()>& work) { return bench::medianMs(work, kRuns); }
 
 volatile double sink;
 

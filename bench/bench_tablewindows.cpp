@@ -1,6 +1,7 @@
 // Opening the log and trigonometric table windows (window shown and painted, grid built from the
 // program-wide tables) and switching their tables, each beside a bare QTableView of the same size
 // and shape shown in the same run. Prints medians in milliseconds.
+#include "BenchSupport.h"
 #include "shell/Class1.h"
 #include "tables/frmLog.h"
 #include "tables/frmTrig.h"
@@ -80,10 +81,7 @@ double timed(const std::function<void()>& action) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 void report(const char* what, const std::vector<double>& ours, const std::vector<double>& bare) {
     const double o = median(ours), b = median(bare);
@@ -95,9 +93,7 @@ void report(const char* what, const std::vector<double>& ours, const std::vector
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KESTROVA_SCREEN_JSON);
+    bench::useBenchScreen(KESTROVA_SCREEN_JSON);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Runtime::instance().setTestMode(true);

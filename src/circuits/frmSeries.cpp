@@ -2,6 +2,7 @@
 
 #include "circuits/CircuitMath.h"
 #include "circuits/DecimalKeyFilter.h"
+#include "circuits/CircuitBoxes.h"
 #include "shell/NumberText.h"
 
 ui::FormHandle<frmSeriesForm> frmSeries;
@@ -9,25 +10,12 @@ ui::FormHandle<frmSeriesForm> frmSeries;
 namespace {
 
 using circuits::product;
+using circuits::text;
+using circuits::times;
+using circuits::Val;
+using circuits::writeBox;
 using circuits::quotient;
 
-ui::FontSpec times(double size) {
-    return {QStringLiteral("Times New Roman"), size};
-}
-
-double Val(const ui::TextBox& box) {
-    return kestrova::readLeading(box.Text());
-}
-QString text(double x) {
-    return kestrova::signedText(circuits::saturate(x));
-}
-
-// A program write; a box the student is not typing in shows the start of its text, as a long
-// number's first digits say the most.
-void writeBox(ui::TextBox& box, const QString& value) {
-    box.setText(value);
-    if (QWidget* w = box.widget(); w && !w->hasFocus()) box.setSelStart(0);
-}
 
 // Layout of the drawing, in twips.
 constexpr double kTopWire = 1200, kBottomWire = 7880, kLeftWire = 1900, kRightWire = 10300;

@@ -1,0 +1,19 @@
+#include "circuits/CircuitBoxes.h"
+
+#include "circuits/CircuitMath.h"
+#include "shell/NumberText.h"
+
+namespace circuits {
+
+double Val(const ui::TextBox& box) { return kestrova::readLeading(box.Text()); }
+
+QString text(double x) { return kestrova::signedText(saturate(x)); }
+
+QString text(float x) { return kestrova::signedText(x); }
+
+void writeBox(ui::TextBox& box, const QString& value) {
+    box.setText(value);
+    if (QWidget* w = box.widget(); w && !w->hasFocus()) box.setSelStart(0);
+}
+
+} // namespace circuits
