@@ -12,7 +12,12 @@ namespace ui {
 
 QFont toQFont(const FontSpec& spec, const QFont& base) {
     QFont font = base;
-    if (!spec.name.isEmpty()) font.setFamily(spec.name);
+    // The windows were laid out for MS Sans Serif; fontconfig would give the much wider DejaVu Sans,
+    // while Arial's metric twin keeps the captions inside their controls.
+    if (spec.name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        font.setFamily(QStringLiteral("Arial"));
+    else if (!spec.name.isEmpty())
+        font.setFamily(spec.name);
     if (spec.size > 0) font.setPointSizeF(spec.size);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

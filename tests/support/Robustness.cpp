@@ -96,14 +96,4 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
     return result;
 }
 
-namespace {
-std::vector<RobustnessEntry>& entries() {
-    static std::vector<RobustnessEntry> all;
-    return all;
-}
-} // namespace
-
-void registerForRobustness(RobustnessEntry entry) { entries().push_back(std::move(entry)); }
-const std::vector<RobustnessEntry>& robustnessEntries() { return entries(); }
-
 } // namespace testing

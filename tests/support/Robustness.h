@@ -19,12 +19,4 @@ struct RobustnessResult {
 
 RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps);
 
-// Windows register here so one test runs the driver over all of them.
-struct RobustnessEntry {
-    const char* name;
-    std::function<ui::Form&()> form;
-};
-void registerForRobustness(RobustnessEntry entry);
-const std::vector<RobustnessEntry>& robustnessEntries();
-
 } // namespace testing
