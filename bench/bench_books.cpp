@@ -25,7 +25,9 @@ constexpr int kRuns = 15;
 // The reader pane's width at 120 dpi.
 constexpr double kPaneWidth = 989;
 
-double medianMs(const std::function<void()>& work) { return bench::medianMs(work, kRuns); }
+double medianMs(const std::function<void()>& work) {
+    return bench::medianMs(work, kRuns);
+}
 
 QString ms(double value) {
     return kestrova::bareText(kestrova::roundTo(value, 3)) + " ms";

@@ -23,7 +23,9 @@ namespace {
 
 constexpr int kRuns = 9;
 
-double medianMs(const std::function<void()>& work) { return bench::medianMs(work, kRuns); }
+double medianMs(const std::function<void()>& work) {
+    return bench::medianMs(work, kRuns);
+}
 
 void fill(DiaryStore& store, int n) {
     for (int i = 0; i < n; ++i) {

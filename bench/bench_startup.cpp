@@ -58,7 +58,8 @@ int child(int argc, char** argv, bool kestrova, bool memory) {
 double runOnce(const QString& self, const QString& mode, long* rss) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=" KESTROVA_SCREEN_JSON));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=" KESTROVA_SCREEN_JSON));
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
@@ -82,7 +83,8 @@ using bench::median;
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3) return child(argc, argv, QByteArray(argv[1]) == "kestrova", QByteArray(argv[2]) == "memory");
+    if (argc >= 3)
+        return child(argc, argv, QByteArray(argv[1]) == "kestrova", QByteArray(argv[2]) == "memory");
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<double> bare, kestrova;
@@ -94,10 +96,12 @@ int main(int argc, char** argv) {
     runOnce(self, QStringLiteral("bare"), &bareRss);
     runOnce(self, QStringLiteral("kestrova"), &kestrovaRss);
     const double b = median(bare), k = median(kestrova);
-    std::printf("start-up to window shown, median of 9: bare Qt window %.1f ms, kestrova %.1f ms (ratio %.2f, "
-                "target <= 1.5)\n",
-                b, k, b > 0 ? k / b : 0);
-    std::printf("resident memory 2 s after shown: bare %ld KiB, kestrova %ld KiB (ratio %.2f, target <= 1.5)\n",
-                bareRss, kestrovaRss, bareRss > 0 ? double(kestrovaRss) / bareRss : 0);
+    std::printf(
+        "start-up to window shown, median of 9: bare Qt window %.1f ms, kestrova %.1f ms (ratio %.2f, "
+        "target <= 1.5)\n",
+        b, k, b > 0 ? k / b : 0);
+    std::printf(
+        "resident memory 2 s after shown: bare %ld KiB, kestrova %ld KiB (ratio %.2f, target <= 1.5)\n",
+        bareRss, kestrovaRss, bareRss > 0 ? double(kestrovaRss) / bareRss : 0);
     return 0;
 }

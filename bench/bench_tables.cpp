@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kRuns = 50;
 
-double medianMs(const std::function<void()>& work) { return bench::medianMs(work, kRuns); }
+double medianMs(const std::function<void()>& work) {
+    return bench::medianMs(work, kRuns);
+}
 
 volatile double sink;
 

@@ -26,7 +26,7 @@ constexpr int kRuns = 31;
 
 // The cheapest model of the same shape: every cell answers one fixed text.
 class BareModel : public QAbstractTableModel {
-  public:
+public:
     BareModel(int rows, int cols) : rows_(rows), cols_(cols) {}
     int rowCount(const QModelIndex& = QModelIndex()) const override { return rows_; }
     int columnCount(const QModelIndex& = QModelIndex()) const override { return cols_; }
@@ -34,7 +34,7 @@ class BareModel : public QAbstractTableModel {
         return role == Qt::DisplayRole ? QVariant(text_) : QVariant();
     }
 
-  private:
+private:
     int rows_, cols_;
     QString text_ = QStringLiteral("0.3010");
 };

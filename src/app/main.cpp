@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "kestrova: no display to open. Start it from a desktop session, or give it a display, "
-                             "for example: Xvfb :5 -screen 0 1024x768x24 & DISPLAY=:5 QT_FONT_DPI=120 kestrova\n");
+        std::fprintf(stderr,
+                     "kestrova: no display to open. Start it from a desktop session, or give it a display, "
+                     "for example: Xvfb :5 -screen 0 1024x768x24 & DISPLAY=:5 QT_FONT_DPI=120 kestrova\n");
         return 1;
     }
     QApplication app(argc, argv);

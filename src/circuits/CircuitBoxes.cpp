@@ -5,11 +5,17 @@
 
 namespace circuits {
 
-double Val(const ui::TextBox& box) { return kestrova::readLeading(box.Text()); }
+double Val(const ui::TextBox& box) {
+    return kestrova::readLeading(box.Text());
+}
 
-QString text(double x) { return kestrova::signedText(saturate(x)); }
+QString text(double x) {
+    return kestrova::signedText(saturate(x));
+}
 
-QString text(float x) { return kestrova::signedText(x); }
+QString text(float x) {
+    return kestrova::signedText(x);
+}
 
 void writeBox(ui::TextBox& box, const QString& value) {
     box.setText(value);

@@ -6,7 +6,9 @@
 
 namespace circuits {
 
-inline ui::FontSpec times(double size) { return {QStringLiteral("Times New Roman"), size}; }
+inline ui::FontSpec times(double size) {
+    return {QStringLiteral("Times New Roman"), size};
+}
 
 // A box's value by its leading number.
 double Val(const ui::TextBox& box);

@@ -10,7 +10,7 @@
 namespace circuits {
 
 class CircuitDrawing {
-  public:
+public:
     explicit CircuitDrawing(ui::Container* window) : window_(window) {}
 
     void wire(double x1, double y1, double x2, double y2);
@@ -33,7 +33,7 @@ class CircuitDrawing {
     // The wire pen, in pixels.
     static constexpr int kWireWidth = 2;
 
-  private:
+private:
     template <typename T, typename... Args> T& add(Args&&... args) {
         auto item = std::make_unique<T>(window_, std::forward<Args>(args)...);
         T& ref = *item;

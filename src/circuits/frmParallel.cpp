@@ -1,8 +1,8 @@
 #include "circuits/frmParallel.h"
 
+#include "circuits/CircuitBoxes.h"
 #include "circuits/CircuitMath.h"
 #include "circuits/DecimalKeyFilter.h"
-#include "circuits/CircuitBoxes.h"
 #include "shell/NumberText.h"
 #include "ui/Runtime.h"
 
@@ -14,12 +14,12 @@ ui::FormHandle<frmParallelForm> frmParallel;
 namespace {
 
 using circuits::product;
+using circuits::quotient;
 using circuits::text;
 using circuits::times;
+using circuits::toSingle;
 using circuits::Val;
 using circuits::writeBox;
-using circuits::quotient;
-using circuits::toSingle;
 
 double round4(double x) {
     return kestrova::roundTo(x, 4);
@@ -96,22 +96,22 @@ ui::Label::Design caption(const QString& text) {
 }
 
 class Guard {
-  public:
+public:
     explicit Guard(std::int16_t& flag) : flag_(flag) { flag_ = -1; }
     ~Guard() { flag_ = 0; }
     Guard(const Guard&) = delete;
     Guard& operator=(const Guard&) = delete;
 
-  private:
+private:
     std::int16_t& flag_;
 };
 
 // The close box does what "Close" does: the window hides and stays as it is.
 class CloseBoxHides : public QObject {
-  public:
+public:
     CloseBoxHides(QWidget* window, std::function<void()> hide) : QObject(window), hide_(std::move(hide)) {}
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Close) return false;
         event->ignore();
@@ -119,7 +119,7 @@ class CloseBoxHides : public QObject {
         return true;
     }
 
-  private:
+private:
     std::function<void()> hide_;
 };
 

@@ -9,12 +9,12 @@
 // as one is typed. Voltage-driven: each cell gives 20 mV, each branch carries V / R milliamperes.
 // "Close" only hides the window, so it comes back as it was left.
 class frmParallelForm : public ui::Form {
-  public:
+public:
     frmParallelForm();
 
     static constexpr double MillivoltsPerCell = 20.0;
 
-  private:
+private:
     // -1 while a handler writes other boxes: the change handlers those writes raise return at once.
     std::int16_t InternalChange = 0;
     // Sum of the three branch current boxes, in milliamperes.
@@ -28,7 +28,7 @@ class frmParallelForm : public ui::Form {
 
     circuits::CircuitDrawing drawing_; // first, so it lies under every control below
 
-  public:
+public:
     ui::CommandButton Command1;
     ui::CommandButton Command2;
     ui::Label Label7;
@@ -48,10 +48,10 @@ class frmParallelForm : public ui::Form {
     ui::Shape plugkeycircle;
     ui::Label key;
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
+private:
     void Command1_Click();
     void Command2_Click();
     void key_Click();

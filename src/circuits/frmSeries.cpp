@@ -1,8 +1,8 @@
 #include "circuits/frmSeries.h"
 
+#include "circuits/CircuitBoxes.h"
 #include "circuits/CircuitMath.h"
 #include "circuits/DecimalKeyFilter.h"
-#include "circuits/CircuitBoxes.h"
 #include "shell/NumberText.h"
 
 ui::FormHandle<frmSeriesForm> frmSeries;
@@ -10,12 +10,11 @@ ui::FormHandle<frmSeriesForm> frmSeries;
 namespace {
 
 using circuits::product;
+using circuits::quotient;
 using circuits::text;
 using circuits::times;
 using circuits::Val;
 using circuits::writeBox;
-using circuits::quotient;
-
 
 // Layout of the drawing, in twips.
 constexpr double kTopWire = 1200, kBottomWire = 7880, kLeftWire = 1900, kRightWire = 10300;
@@ -93,13 +92,13 @@ ui::Label::Design caption(const QString& text) {
 
 // Guard scope: set for the handler's writes, cleared at its end.
 class Guard {
-  public:
+public:
     explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
     ~Guard() { flag_ = false; }
     Guard(const Guard&) = delete;
     Guard& operator=(const Guard&) = delete;
 
-  private:
+private:
     bool& flag_;
 };
 

@@ -8,7 +8,7 @@
 // Three resistances in series on a battery of cells: every quantity in a box, recomputed as soon as
 // one is typed. Current-driven: each cell gives 20 mA, and ohms x milliamperes = millivolts.
 class frmSeriesForm : public ui::Form {
-  public:
+public:
     frmSeriesForm();
 
     static constexpr double MilliampsPerCell = 20.0;
@@ -22,10 +22,10 @@ class frmSeriesForm : public ui::Form {
     // The key click's own state, kept from one click to the next: 0 closed, -1 open.
     std::int16_t KeyOpen = 0;
 
-  private:
+private:
     circuits::CircuitDrawing drawing_; // first, so it lies under every control below
 
-  public:
+public:
     ui::CommandButton Command1;
     ui::CommandButton Command2;
     ui::TextBox r1;
@@ -44,10 +44,10 @@ class frmSeriesForm : public ui::Form {
     ui::Shape Key;
     ui::Label Label5;
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
+private:
     void Command1_Click();
     void Command2_Click();
     void Label5_Click();

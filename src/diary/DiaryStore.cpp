@@ -99,7 +99,7 @@ std::int16_t dateField(const QString& s, bool& wellFormed) {
 
 // Reads the lines after the count line into entries, remembering the first fault.
 class Reader {
-  public:
+public:
     Reader(const QByteArrayList& lines, QList<DiaryEntry>& entries, DiaryLoadResult& result)
         : lines_(lines), entries_(entries), result_(result) {}
 
@@ -131,7 +131,7 @@ class Reader {
                                        .arg(bareText(std::int32_t(announced))));
     }
 
-  private:
+private:
     // Without a count, a group of lines is taken as an entry only while its date lines are plain
     // numbers: a foreign file or one scrambled with another key then gives no entries.
     void readWithoutCount() {

@@ -85,7 +85,7 @@ struct DiaryStoreResult {
 };
 
 class DiaryStore {
-  public:
+public:
     // The count line is read as a 16-bit number, so no file can announce more entries.
     static constexpr int MaxEntries = 32767;
     static QString fileName() { return QStringLiteral("Diary.data"); }
@@ -142,7 +142,7 @@ class DiaryStore {
     // become "?"; *replaced (when given) tells whether any did.
     static QString storableText(const QString& text, bool* replaced = nullptr);
 
-  private:
+private:
     void changed();
 
     QString folder_;

@@ -9,7 +9,7 @@
 // The personal diary: a calendar, the list of entries, a title box and a text box for the shown
 // date, "Save Changes", "Exit Diary" and the autosave box. Shown modally from the main window.
 class frmDiaryForm : public ui::Form {
-  public:
+public:
     frmDiaryForm();
 
     ui::Label lblTitle;
@@ -37,12 +37,12 @@ class frmDiaryForm : public ui::Form {
 
     void RefreshEntryList();
 
-  protected:
+protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
-  private:
+private:
     void SelDate_DateClick();
     void List1_Click();
     void Command3_Click();

@@ -44,7 +44,8 @@ QByteArray toCp1252(const QString& text, bool* replaced) {
 QString fromCp1252(const QByteArray& bytes) {
     QString out;
     out.reserve(bytes.size());
-    for (char b : bytes) out.append(cp1252Char(static_cast<unsigned char>(b)));
+    for (char b : bytes)
+        out.append(cp1252Char(static_cast<unsigned char>(b)));
     return out;
 }
 

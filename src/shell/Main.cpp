@@ -10,10 +10,13 @@ namespace {
 
 const QString kFontQuestionStart = QStringLiteral(
     "This Software requires your system's font size to be 'Large Fonts' or 125% of the normal size. Please "
-    "change your default font settings from Start=>Settings=>Control Panel=>Display=>Settings=>Advanced. Your "
+    "change your default font settings from Start=>Settings=>Control Panel=>Display=>Settings=>Advanced. "
+    "Your "
     "current font size is too ");
 
-void status(const QString& text) { frmSplash->Label1.setCaption(text); }
+void status(const QString& text) {
+    frmSplash->Label1.setCaption(text);
+}
 
 // The bar's "+ 1": read the value, write it back one higher, and show it.
 void barStep() {
@@ -58,9 +61,10 @@ void Main() {
     const float widthPx = float(ui::Screen::Width() / ui::Screen::TwipsPerPixelX());
     const float heightPx = float(ui::Screen::Height() / ui::Screen::TwipsPerPixelY());
     if (widthPx != 1024 || heightPx != 768)
-        askOrEnd(QStringLiteral("This Software works optimally at 1024 X 768 screen resolution with large fonts. "
-                                "Some displays may not appear properly. Continue loading?"),
-                 QString());
+        askOrEnd(
+            QStringLiteral("This Software works optimally at 1024 X 768 screen resolution with large fonts. "
+                           "Some displays may not appear properly. Continue loading?"),
+            QString());
 
     const QString title = QStringLiteral("Error Encountered by QEL");
     // Reading the main window's width loads it, behind the splash.
@@ -72,7 +76,8 @@ void Main() {
     status(QStringLiteral("Finalising:  Loading Companion modules"));
     bar.setMax(12);
     bar.setValue(0);
-    for (int i = 0; i < 12; ++i) barStep();
+    for (int i = 0; i < 12; ++i)
+        barStep();
     bar.setVisible(false);
 
     status(QStringLiteral("Organising:  Linking to external data sources"));

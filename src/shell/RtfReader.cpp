@@ -79,7 +79,7 @@ bool isSkippedDestination(const QString& word) {
 }
 
 class Reader {
-  public:
+public:
     Reader(QTextDocument& doc, const QString& src, double twipsPerPixel)
         : doc_(doc), src_(src), tpp_(twipsPerPixel), cursor_(&doc) {}
 
@@ -107,7 +107,7 @@ class Reader {
         finish();
     }
 
-  private:
+private:
     // ---- groups
 
     Group& top() { return stack_.back(); }

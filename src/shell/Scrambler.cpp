@@ -21,7 +21,7 @@ constexpr std::array<std::int16_t, 12> kKey = {47, 41, 53, 39, 50, 44, 55, 42, 3
 // costs nothing next to the work; the clock runs across calls, so a file of many short lines yields
 // too. User input waits: a click in the middle of a diary save must not change what is being written.
 class Yielder {
-  public:
+public:
     Yielder() {
         QCoreApplication* app = QCoreApplication::instance();
         active_ = app && QThread::currentThread() == app->thread();
@@ -33,7 +33,7 @@ class Yielder {
         clock_.start();
     }
 
-  private:
+private:
     bool active_;
     // Only the user-interface thread yields, so these are never shared between threads.
     static inline QElapsedTimer clock_;

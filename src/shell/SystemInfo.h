@@ -7,7 +7,7 @@
 namespace kestrova {
 
 class SystemInfoLocator {
-  public:
+public:
     virtual ~SystemInfoLocator() = default;
     // Reads the value `valueName` of `keyName`; false when there is no such value. Reads only.
     virtual bool value(const QString& keyName, const QString& valueName, QString& result) const = 0;
@@ -17,19 +17,19 @@ class SystemInfoLocator {
 // system-information viewer found on PATH from a short fixed list; the second lookup has no
 // counterpart here and always fails.
 class PathSystemInfoLocator : public SystemInfoLocator {
-  public:
+public:
     bool value(const QString& keyName, const QString& valueName, QString& result) const override;
 };
 
 class ProcessLauncher {
-  public:
+public:
     virtual ~ProcessLauncher() = default;
     // Starts the program without arguments and without waiting; false when it could not be started.
     virtual bool start(const QString& program) = 0;
 };
 
 class DetachedProcessLauncher : public ProcessLauncher {
-  public:
+public:
     bool start(const QString& program) override;
 };
 

@@ -17,7 +17,8 @@ public:
 
 private:
     static std::size_t index(int i) {
-        if (i < First || i > Last) throw Fault(Fault::Kind::Subscript, "index " + std::to_string(i) + " out of range");
+        if (i < First || i > Last)
+            throw Fault(Fault::Kind::Subscript, "index " + std::to_string(i) + " out of range");
         return std::size_t(i - First);
     }
     std::array<T, Last - First + 1> cells_{};

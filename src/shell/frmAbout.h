@@ -13,7 +13,7 @@ class ProcessLauncher;
 // The about box: title, version, description, the credits pane and the way to the system's
 // information viewer.
 class frmAboutForm : public ui::Form {
-  public:
+public:
     frmAboutForm();
 
     static constexpr long HKEY_LOCAL_MACHINE = 0x80000002L;
@@ -43,7 +43,7 @@ class frmAboutForm : public ui::Form {
     static void setSystemInfoLocator(kestrova::SystemInfoLocator* locator);
     static void setProcessLauncher(kestrova::ProcessLauncher* launcher);
 
-  protected:
+protected:
     void Form_Load() override;
 };
 

@@ -9,7 +9,7 @@
 
 // The main window: the reader pane, the menu tree that slides over it, and the toolbar.
 class frmSpeakerForm : public ui::Form {
-  public:
+public:
     frmSpeakerForm();
 
     ui::TreeView TreeView1;
@@ -39,11 +39,11 @@ class frmSpeakerForm : public ui::Form {
     void Toolbar1_ButtonClick(ui::ToolbarButton& Button);
     void SysInfo1_DisplayChanged();
 
-  protected:
+protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
-  private:
+private:
     void nodeClicked(ui::Node& node);
     bool inBookCollection(const ui::Node& node) const;
     void scanBooks(ui::Node& anchor);

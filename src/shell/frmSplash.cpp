@@ -10,7 +10,9 @@ ui::FormHandle<frmSplashForm> frmSplash;
 
 namespace {
 const QColor kInk(24, 40, 72);
-ui::FontSpec arial(double size) { return {QStringLiteral("Arial"), size, true}; }
+ui::FontSpec arial(double size) {
+    return {QStringLiteral("Arial"), size, true};
+}
 } // namespace
 
 QPixmap splashPicture() {
@@ -23,8 +25,10 @@ QPixmap splashPicture() {
     p.fillRect(picture.rect(), sky);
     // A faint graph sheet with a parabola and a right triangle: what the package is about.
     p.setPen(QPen(QColor(160, 182, 214), 1));
-    for (int x = 0; x <= 640; x += 20) p.drawLine(x, 0, x, 480);
-    for (int y = 0; y <= 480; y += 20) p.drawLine(0, y, 640, y);
+    for (int x = 0; x <= 640; x += 20)
+        p.drawLine(x, 0, x, 480);
+    for (int y = 0; y <= 480; y += 20)
+        p.drawLine(0, y, 640, y);
     p.setPen(QPen(QColor(120, 146, 190), 2));
     p.drawLine(0, 300, 640, 300);
     p.drawLine(320, 0, 320, 480);
@@ -53,17 +57,31 @@ frmSplashForm::frmSplashForm()
                              .controlBox = false}),
       Image1(this, {0, 0, 7272, 5400}, {.picture = splashPicture()}),
       lblCompanyProduct(this, {1140, -24, 0, 0},
-                        {.caption = QStringLiteral("The Kestrova Package"), .autoSize = true, .transparent = true,
-                         .foreColor = kInk, .font = arial(18)}),
+                        {.caption = QStringLiteral("The Kestrova Package"),
+                         .autoSize = true,
+                         .transparent = true,
+                         .foreColor = kInk,
+                         .font = arial(18)}),
       lblProductName(this, {2760, 2124, 0, 0},
-                     {.caption = QStringLiteral("QEL"), .autoSize = true, .transparent = true, .foreColor = kInk,
+                     {.caption = QStringLiteral("QEL"),
+                      .autoSize = true,
+                      .transparent = true,
+                      .foreColor = kInk,
                       .font = arial(48)}),
       lblPlatform(this, {4416, 3600, 0, 0},
-                  {.caption = QStringLiteral("Windows 98/NT/2000/ME"), .autoSize = true, .transparent = true,
-                   .alignment = ui::Alignment::Right, .foreColor = kInk, .font = arial(12)}),
+                  {.caption = QStringLiteral("Windows 98/NT/2000/ME"),
+                   .autoSize = true,
+                   .transparent = true,
+                   .alignment = ui::Alignment::Right,
+                   .foreColor = kInk,
+                   .font = arial(12)}),
       lblVersion(this, {5124, 3840, 0, 0},
-                 {.caption = QStringLiteral("Version 2.5"), .autoSize = true, .transparent = true,
-                  .alignment = ui::Alignment::Right, .foreColor = kInk, .font = arial(12)}),
+                 {.caption = QStringLiteral("Version 2.5"),
+                  .autoSize = true,
+                  .transparent = true,
+                  .alignment = ui::Alignment::Right,
+                  .foreColor = kInk,
+                  .font = arial(12)}),
       Label1(this, {0, 4452, 0, 0}, {.autoSize = true}),
       ProgressBar1(this, {0, 4800, 7212, 132}, {.visible = false}),
       Label2(this, {0, 4920, 0, 0}, {.autoSize = true}),
@@ -81,7 +99,9 @@ void frmSplashForm::Form_Load() {
     Image1.Move(0, 0, Width(), Height());
 }
 
-void frmSplashForm::Form_Resize() { Image1.Move(0, 0, Width(), Height()); }
+void frmSplashForm::Form_Resize() {
+    Image1.Move(0, 0, Width(), Height());
+}
 
 void frmSplashForm::centre(ui::Label& label) {
     label.setLeft(float((Width() - label.Width()) / 2));
@@ -89,5 +109,9 @@ void frmSplashForm::centre(ui::Label& label) {
     label.Refresh();
 }
 
-void frmSplashForm::Label1_Change() { centre(Label1); }
-void frmSplashForm::Label2_Change() { centre(Label2); }
+void frmSplashForm::Label1_Change() {
+    centre(Label1);
+}
+void frmSplashForm::Label2_Change() {
+    centre(Label2);
+}

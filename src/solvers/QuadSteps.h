@@ -83,7 +83,7 @@ struct QuadRandomProblem {
 };
 
 class QuadSolver {
-  public:
+public:
     // One press of the step button, with the texts of Text1, Text2 and Text3 as they stand.
     QuadPress press(const QString& text1, const QString& text2, const QString& text3);
 
@@ -109,7 +109,7 @@ class QuadSolver {
     static QString refreshDescription(); // Label1 at Refresh
     static QString startCaption();       // the step button after Refresh: "Start Solving"
 
-  private:
+private:
     QuadPress firstPress(const QString& text1, const QString& text2, const QString& text3);
     QuadPress nextStep(int step);
     QuadPress graphPress(const QString& text1, const QString& text2, const QString& text3);

@@ -12,7 +12,7 @@
 // The quadratic equation factoriser: three coefficient boxes, one step of the factorisation per
 // press of the step button, and the parabola in the small graph after the last step.
 class frmQuadForm : public ui::Form {
-  public:
+public:
     frmQuadForm();
 
     ui::Frame frame1;
@@ -56,10 +56,10 @@ class frmQuadForm : public ui::Form {
 
     void Command_Click(int Index);
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
+private:
     void Command1_Click();
     void Text1_Change() { boxChanged(0); }
     void Text2_Change() { boxChanged(1); }

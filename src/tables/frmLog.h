@@ -6,7 +6,7 @@
 // The four-figure logarithm and antilogarithm tables in one grid, switched by a button, with a
 // search that names the row and column of a typed number and moves the current cell there.
 class frmLogForm : public ui::Form {
-  public:
+public:
     frmLogForm();
 
     // True while the log table is shown; it decides what a search computes.
@@ -21,10 +21,10 @@ class frmLogForm : public ui::Form {
     ui::Label Label1;
     ui::Label Label2;
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
+private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -8,7 +8,7 @@
 // The six trigonometric ratio tables, degrees by minutes, one at a time as chosen in the list, with
 // a search that works out the chosen ratio of a typed angle and names its row and column.
 class frmTrigForm : public ui::Form {
-  public:
+public:
     frmTrigForm();
 
     // The grid first: it has the focus when the window opens, the search box comes next.
@@ -21,10 +21,10 @@ class frmTrigForm : public ui::Form {
     ui::ComboBox Combo1;
     ui::Label Label2;
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
+private:
     void Combo1_Click();
     void Command1_Click();
     void Command2_Click();

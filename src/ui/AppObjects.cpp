@@ -38,7 +38,9 @@ QString App::Path() {
     return QCoreApplication::applicationDirPath();
 }
 
-void App::setPath(const QString& folder) { pathOverride() = folder; }
+void App::setPath(const QString& folder) {
+    pathOverride() = folder;
+}
 
 void App::claimInstance() {
     auto& state = instanceState();
@@ -48,7 +50,8 @@ void App::claimInstance() {
     // and a lock left by a dead process is taken over.
     const QByteArray key =
         QCryptographicHash::hash(QDir(Path()).canonicalPath().toUtf8(), QCryptographicHash::Sha1).toHex();
-    state.lock = std::make_unique<QLockFile>(lockFolder() + "/kestrova-" + QString::fromLatin1(key) + ".lock");
+    state.lock =
+        std::make_unique<QLockFile>(lockFolder() + "/kestrova-" + QString::fromLatin1(key) + ".lock");
     state.lock->setStaleLockTime(0);
     state.another = !state.lock->tryLock(0);
 }
@@ -60,7 +63,9 @@ int& prevInstanceOverride() {
 }
 } // namespace
 
-void App::setPrevInstanceForTests(int answer) { prevInstanceOverride() = answer; }
+void App::setPrevInstanceForTests(int answer) {
+    prevInstanceOverride() = answer;
+}
 
 bool App::PrevInstance() {
     if (prevInstanceOverride() >= 0) return prevInstanceOverride() != 0;
@@ -75,14 +80,30 @@ void App::releaseInstance() {
     state.another = false;
 }
 
-double Screen::TwipsPerPixelX() { return 1440.0 / Runtime::instance().screenInfo().logicalDpiX(); }
-double Screen::TwipsPerPixelY() { return 1440.0 / Runtime::instance().screenInfo().logicalDpiY(); }
-double Screen::Width() { return Runtime::instance().screenInfo().pixels().width() * TwipsPerPixelX(); }
-double Screen::Height() { return Runtime::instance().screenInfo().pixels().height() * TwipsPerPixelY(); }
+double Screen::TwipsPerPixelX() {
+    return 1440.0 / Runtime::instance().screenInfo().logicalDpiX();
+}
+double Screen::TwipsPerPixelY() {
+    return 1440.0 / Runtime::instance().screenInfo().logicalDpiY();
+}
+double Screen::Width() {
+    return Runtime::instance().screenInfo().pixels().width() * TwipsPerPixelX();
+}
+double Screen::Height() {
+    return Runtime::instance().screenInfo().pixels().height() * TwipsPerPixelY();
+}
 
-int twipsToPixelsX(double twips) { return int(std::lround(twips / Screen::TwipsPerPixelX())); }
-int twipsToPixelsY(double twips) { return int(std::lround(twips / Screen::TwipsPerPixelY())); }
-double pixelsToTwipsX(double pixels) { return pixels * Screen::TwipsPerPixelX(); }
-double pixelsToTwipsY(double pixels) { return pixels * Screen::TwipsPerPixelY(); }
+int twipsToPixelsX(double twips) {
+    return int(std::lround(twips / Screen::TwipsPerPixelX()));
+}
+int twipsToPixelsY(double twips) {
+    return int(std::lround(twips / Screen::TwipsPerPixelY()));
+}
+double pixelsToTwipsX(double pixels) {
+    return pixels * Screen::TwipsPerPixelX();
+}
+double pixelsToTwipsY(double pixels) {
+    return pixels * Screen::TwipsPerPixelY();
+}
 
 } // namespace ui

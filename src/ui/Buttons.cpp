@@ -12,7 +12,9 @@ namespace ui {
 CommandButton::CommandButton(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
+QPushButton* CommandButton::button() const {
+    return static_cast<QPushButton*>(widget());
+}
 
 QWidget* CommandButton::createWidget(QWidget* parent) {
     auto* b = new QPushButton(parent);
@@ -35,14 +37,17 @@ void CommandButton::setCaption(const QString& caption) {
 
 void CommandButton::setMouseIcon(const QPixmap& picture) {
     state_.mouseIcon = picture;
-    if (QPushButton* b = button(); b && state_.customPointer && !picture.isNull()) b->setCursor(QCursor(picture));
+    if (QPushButton* b = button(); b && state_.customPointer && !picture.isNull())
+        b->setCursor(QCursor(picture));
 }
 
 void CommandButton::setCustomPointer(bool on) {
     state_.customPointer = on;
     if (QPushButton* b = button()) {
-        if (on && !state_.mouseIcon.isNull()) b->setCursor(QCursor(state_.mouseIcon));
-        else b->unsetCursor();
+        if (on && !state_.mouseIcon.isNull())
+            b->setCursor(QCursor(state_.mouseIcon));
+        else
+            b->unsetCursor();
     }
 }
 
@@ -54,7 +59,9 @@ void CommandButton::press() {
 CheckBox::CheckBox(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget()); }
+QCheckBox* CheckBox::box() const {
+    return static_cast<QCheckBox*>(widget());
+}
 
 QWidget* CheckBox::createWidget(QWidget* parent) {
     auto* c = new QCheckBox(parent);
@@ -85,7 +92,9 @@ void CheckBox::setValue(int v) {
 OptionButton::OptionButton(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget()); }
+QRadioButton* OptionButton::radio() const {
+    return static_cast<QRadioButton*>(widget());
+}
 
 QWidget* OptionButton::createWidget(QWidget* parent) {
     auto* r = new QRadioButton(parent);

@@ -13,7 +13,7 @@ class QCalendarWidget;
 namespace ui {
 
 class Calendar : public Control {
-  public:
+public:
     struct Design {
         QDate minimum{1753, 1, 1};
         QDate maximum{9999, 12, 31};
@@ -40,12 +40,12 @@ class Calendar : public Control {
     // The student's click on a date, as the widget reports it.
     void clicked(const QDate& date);
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void resetToDesign() override;
     void applyProperties() override;
 
-  private:
+private:
     QCalendarWidget* calendar() const;
     Design design_;
     QDate date_;

@@ -37,10 +37,13 @@ QPointF Container::pixelsToUnits(double x, double y) const {
 QSizeF Container::pixelSizeToUnits(double w, double h) const {
     return {w * Screen::TwipsPerPixelX(), h * Screen::TwipsPerPixelY()};
 }
-QFont Container::defaultFont() { return form().defaultFont(); }
+QFont Container::defaultFont() {
+    return form().defaultFont();
+}
 
 void Container::relayoutChildren() {
-    for (Control* child : children_) child->applyGeometry();
+    for (Control* child : children_)
+        child->applyGeometry();
 }
 
 Control::Control(Container* parent, Rect rect, CommonDesign common)
@@ -65,7 +68,9 @@ void Control::build() {
     widget_->setVisible(common_.visible);
 }
 
-void Control::release() { widget_ = nullptr; }
+void Control::release() {
+    widget_ = nullptr;
+}
 
 QFont Control::effectiveFont() const {
     QFont base = parent_->defaultFont();
@@ -77,7 +82,8 @@ void Control::applyGeometry() {
     const QPointF topLeft = parent_->unitsToPixels(rect_.left, rect_.top);
     const QSizeF size = parent_->unitsToPixelSize(rect_.width, rect_.height);
     widget_->setGeometry(int(std::lround(topLeft.x())), int(std::lround(topLeft.y())),
-                         std::max(0, int(std::lround(size.width()))), std::max(0, int(std::lround(size.height()))));
+                         std::max(0, int(std::lround(size.width()))),
+                         std::max(0, int(std::lround(size.height()))));
     geometryApplied();
 }
 
@@ -147,13 +153,18 @@ void Control::raise(const std::function<void()>& handler, const char* where) con
 int keyAsciiOf(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Delete: return -1;
-    default: break;
+    case Qt::Key_Delete:
+        return -1;
+    default:
+        break;
     }
     if (event.modifiers() & Qt::ControlModifier) {
         if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return event.key() - Qt::Key_A + 1;

@@ -31,17 +31,20 @@ struct Rect {
 };
 
 // Design values every control has.
-#define KESTROVA_COMMON_DESIGN                                                                           \
-    bool visible = true;                                                                                 \
-    bool enabled = true;                                                                                 \
-    ::ui::FontSpec font{};                                                                               \
-    QString toolTip{};                                                                                   \
+#define KESTROVA_COMMON_DESIGN                                                                               \
+    bool visible = true;                                                                                     \
+    bool enabled = true;                                                                                     \
+    ::ui::FontSpec font{};                                                                                   \
+    QString toolTip{};                                                                                       \
     QString tag{};
 
 struct CommonDesign {
     KESTROVA_COMMON_DESIGN
 };
-#define KESTROVA_COMMON_OF(d) ::ui::CommonDesign{d.visible, d.enabled, d.font, d.toolTip, d.tag}
+#define KESTROVA_COMMON_OF(d)                                                                                \
+    ::ui::CommonDesign {                                                                                     \
+        d.visible, d.enabled, d.font, d.toolTip, d.tag                                                       \
+    }
 
 // Something controls are placed in: a window, a frame, a picture box.
 class Container {

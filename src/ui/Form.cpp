@@ -58,7 +58,9 @@ Form::Form(const char* name, FormDesign design)
 
 Form::~Form() = default;
 
-void Form::Load() { ensureLoaded(); }
+void Form::Load() {
+    ensureLoaded();
+}
 
 void Form::ensureLoaded() {
     if (loaded_ || loading_) return;
@@ -135,9 +137,13 @@ QWidget* Form::containerWidget() {
     return window_;
 }
 
-QWidget* Form::window() const { return window_; }
+QWidget* Form::window() const {
+    return window_;
+}
 
-QFont Form::defaultFont() { return window_ ? window_->font() : toQFont(design_.font); }
+QFont Form::defaultFont() {
+    return window_ ? window_->font() : toQFont(design_.font);
+}
 
 void Form::Show(int mode) {
     ensureLoaded();
@@ -148,7 +154,8 @@ void Form::Show(int mode) {
             const QSize screen = Runtime::instance().screenInfo().pixels();
             const int outerW = int(std::lround(Width() / Screen::TwipsPerPixelX()));
             const int outerH = int(std::lround(Height() / Screen::TwipsPerPixelY()));
-            window_->move(std::max(0, (screen.width() - outerW) / 2), std::max(0, (screen.height() - outerH) / 2));
+            window_->move(std::max(0, (screen.width() - outerW) / 2),
+                          std::max(0, (screen.height() - outerH) / 2));
         }
     }
     if (mode == vbModal && !window_->isVisible()) {
@@ -172,7 +179,9 @@ void Form::Hide() {
     Runtime::instance().leaveModal(*this);
 }
 
-bool Form::Visible() { return loaded_ && window_ && window_->isVisible(); }
+bool Form::Visible() {
+    return loaded_ && window_ && window_->isVisible();
+}
 
 void Form::Unload() {
     if (!loaded_) return;
@@ -185,7 +194,8 @@ void Form::Unload() {
 
 void Form::destroyWidgets() {
     if (lastActivated() == this) lastActivated() = nullptr;
-    for (Control* control : controls_) control->release();
+    for (Control* control : controls_)
+        control->release();
     if (window_) {
         window_->hide();
         // Never under a running handler: the widgets go when control returns to the event loop.
@@ -202,7 +212,9 @@ void Form::destroyWithoutHandlers() {
     Runtime::instance().leaveModal(*this);
 }
 
-void Form::closeRequested() { Unload(); }
+void Form::closeRequested() {
+    Unload();
+}
 
 void Form::resized() {
     if (loaded_ && !loading_) Form_Resize();
@@ -264,8 +276,12 @@ void Form::setHeight(double outerTwips) {
     applyWindowSize();
 }
 
-double Form::Left() const { return window_ ? pixelsToTwipsX(window_->x()) : 0; }
-double Form::Top() const { return window_ ? pixelsToTwipsY(window_->y()) : 0; }
+double Form::Left() const {
+    return window_ ? pixelsToTwipsX(window_->x()) : 0;
+}
+double Form::Top() const {
+    return window_ ? pixelsToTwipsY(window_->y()) : 0;
+}
 
 void Form::Move(double left, double top) {
     ensureLoaded();

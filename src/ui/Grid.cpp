@@ -26,7 +26,7 @@ namespace ui {
 // column are its headers (so they stay in place while the cells scroll) and cell (0, 0) is painted
 // on the corner button.
 class GridModel : public QAbstractTableModel {
-  public:
+public:
     GridModel(Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid) {}
 
     // The grid has a new view, or is gone: this model answers nothing more.
@@ -102,7 +102,7 @@ class GridModel : public QAbstractTableModel {
             endRemoveColumns();
     }
 
-  private:
+private:
     Grid* grid_;
 };
 
@@ -110,7 +110,7 @@ namespace {
 
 // A header whose extent is what the program set, never measured from its texts.
 class GridHeader : public QHeaderView {
-  public:
+public:
     GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
         setSectionResizeMode(QHeaderView::Fixed);
         setSectionsClickable(false);
@@ -121,16 +121,16 @@ class GridHeader : public QHeaderView {
     void setExtent(int pixels) { extent_ = std::max(0, pixels); }
     QSize sizeHint() const override { return {extent_, extent_}; }
 
-  private:
+private:
     int extent_ = 20;
 };
 
 // Paints cell (0, 0) on the corner button, like the other fixed cells.
 class CornerPainter : public QObject {
-  public:
+public:
     CornerPainter(const Grid& grid, QObject* parent) : QObject(parent), grid_(grid) {}
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint) return false;
         auto* button = static_cast<QAbstractButton*>(watched);
@@ -148,13 +148,13 @@ class CornerPainter : public QObject {
         return true;
     }
 
-  private:
+private:
     const Grid& grid_;
 };
 
 // Marks the current cell whether or not the grid has the focus.
 class CurrentCellDelegate : public QStyledItemDelegate {
-  public:
+public:
     CurrentCellDelegate(const Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -169,14 +169,14 @@ class CurrentCellDelegate : public QStyledItemDelegate {
         }
     }
 
-  private:
+private:
     const Grid& grid_;
 };
 
 } // namespace
 
 class GridView : public QTableView {
-  public:
+public:
     GridView(QWidget* parent, Grid& grid) : QTableView(parent), grid_(grid) {
         setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
         setVerticalHeader(new GridHeader(Qt::Vertical, this));
@@ -205,7 +205,7 @@ class GridView : public QTableView {
     // are not the student's.
     bool syncing = false;
 
-  protected:
+protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
         QTableView::currentChanged(current, previous);
         if (syncing) return;
@@ -292,7 +292,7 @@ class GridView : public QTableView {
         if (event->type() == QEvent::FontChange) grid_.applySizes();
     }
 
-  private:
+private:
     void reportMove() {
         if (movedTo_.x() < 0) return;
         const QPoint cell = movedTo_;

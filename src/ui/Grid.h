@@ -17,7 +17,7 @@ class GridModel;
 class GridView;
 
 class Grid : public Control {
-  public:
+public:
     struct Design {
         int rows = 2;
         int cols = 2;
@@ -104,12 +104,12 @@ class Grid : public Control {
     QColor cellBackground(int row, int col) const;
     Qt::Alignment cellAlignment(int col) const;
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void resetToDesign() override;
     void applyProperties() override;
 
-  private:
+private:
     friend class GridModel;
     friend class GridView;
     int index(int row, int col) const { return row * cols_ + col; }

@@ -10,7 +10,7 @@
 namespace ui {
 
 class ImageList {
-  public:
+public:
     using Maker = std::function<std::vector<QPixmap>()>;
     explicit ImageList(Maker make = {}) : make_(std::move(make)) {}
 
@@ -22,7 +22,7 @@ class ImageList {
     // Picture `index` for normal display, and `selected` (when not 0) while the item is selected.
     QIcon icon(int index, int selected = 0) const;
 
-  private:
+private:
     const std::vector<QPixmap>& pictures() const;
     Maker make_;
     mutable std::vector<QPixmap> pictures_;

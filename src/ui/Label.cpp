@@ -10,7 +10,8 @@ namespace {
 
 class ClickLabel : public QLabel {
 public:
-    explicit ClickLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {}
+    explicit ClickLabel(QWidget* parent, std::function<void()> onClick)
+        : QLabel(parent), onClick_(std::move(onClick)) {}
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -32,9 +33,12 @@ QString displayText(const QString& caption) {
 
 Qt::Alignment qtAlignment(Alignment a) {
     switch (a) {
-    case Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
-    case Alignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Center:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    default:
+        return Qt::AlignLeft | Qt::AlignTop;
     }
 }
 
@@ -43,7 +47,9 @@ Qt::Alignment qtAlignment(Alignment a) {
 Label::Label(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
+QLabel* Label::label() const {
+    return static_cast<QLabel*>(widget());
+}
 
 QWidget* Label::createWidget(QWidget* parent) {
     auto* l = new ClickLabel(parent, [this] { dispatch(Click, "label click"); });
@@ -80,7 +86,8 @@ void Label::fitToText() {
         widthPx = current.width();
         heightPx = bounds.height();
     } else {
-        for (const QString& line : lines) widthPx = std::max(widthPx, metrics.horizontalAdvance(line));
+        for (const QString& line : lines)
+            widthPx = std::max(widthPx, metrics.horizontalAdvance(line));
         heightPx = metrics.lineSpacing() * lines.size();
     }
     if (l->frameWidth() > 0) {

@@ -22,8 +22,10 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
-        case QEvent::Wheel: return true;
-        default: return false;
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -34,7 +36,8 @@ private:
 // Remembers the list's selection as a press starts, so a click on the selected item still counts.
 class PressFilter : public QObject {
 public:
-    PressFilter(std::function<void()> onPress, QObject* parent) : QObject(parent), onPress_(std::move(onPress)) {}
+    PressFilter(std::function<void()> onPress, QObject* parent)
+        : QObject(parent), onPress_(std::move(onPress)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -52,7 +55,9 @@ private:
 ComboBox::ComboBox(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
+QComboBox* ComboBox::combo() const {
+    return static_cast<QComboBox*>(widget());
+}
 
 void ComboBox::resetToDesign() {
     state_ = design_;
@@ -148,7 +153,9 @@ void ComboBox::setText(const QString& text) {
 ListBox::ListBox(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), items_(design.items) {}
 
-QListWidget* ListBox::list() const { return static_cast<QListWidget*>(widget()); }
+QListWidget* ListBox::list() const {
+    return static_cast<QListWidget*>(widget());
+}
 
 void ListBox::resetToDesign() {
     items_ = design_.items;
@@ -171,11 +178,14 @@ QWidget* ListBox::createWidget(QWidget* parent) {
         if (row == *rowAtPress && row == listIndex_) dispatch(Click, "list click");
         *rowAtPress = -2;
     });
-    QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this] { dispatch(DblClick, "list double click"); });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, l,
+                     [this] { dispatch(DblClick, "list double click"); });
     return l;
 }
 
-void ListBox::applyProperties() { syncWidget(); }
+void ListBox::applyProperties() {
+    syncWidget();
+}
 
 void ListBox::syncWidget() {
     QListWidget* l = list();
@@ -183,8 +193,10 @@ void ListBox::syncWidget() {
     const bool blocked = l->blockSignals(true);
     l->clear();
     l->addItems(items_);
-    if (listIndex_ >= 0) l->setCurrentRow(listIndex_);
-    else l->setCurrentRow(-1);
+    if (listIndex_ >= 0)
+        l->setCurrentRow(listIndex_);
+    else
+        l->setCurrentRow(-1);
     l->blockSignals(blocked);
 }
 
@@ -200,8 +212,10 @@ void ListBox::AddItem(const QString& item) {
 void ListBox::RemoveItem(int index) {
     if (index < 0 || index >= items_.size()) return;
     items_.removeAt(index);
-    if (listIndex_ == index) listIndex_ = -1;
-    else if (listIndex_ > index) --listIndex_;
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
     syncWidget();
 }
 

@@ -48,7 +48,9 @@ void Frame::setBackColor(const QColor& c) {
 VScrollBar::VScrollBar(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QScrollBar* VScrollBar::bar() const { return static_cast<QScrollBar*>(widget()); }
+QScrollBar* VScrollBar::bar() const {
+    return static_cast<QScrollBar*>(widget());
+}
 
 QWidget* VScrollBar::createWidget(QWidget* parent) {
     auto* b = new QScrollBar(Qt::Vertical, parent);
@@ -103,7 +105,9 @@ void VScrollBar::setLargeChange(int v) {
 ProgressBar::ProgressBar(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QProgressBar* ProgressBar::bar() const { return static_cast<QProgressBar*>(widget()); }
+QProgressBar* ProgressBar::bar() const {
+    return static_cast<QProgressBar*>(widget());
+}
 
 QWidget* ProgressBar::createWidget(QWidget* parent) {
     auto* b = new QProgressBar(parent);
@@ -112,7 +116,9 @@ QWidget* ProgressBar::createWidget(QWidget* parent) {
     return b;
 }
 
-void ProgressBar::applyProperties() { show(); }
+void ProgressBar::applyProperties() {
+    show();
+}
 
 void ProgressBar::show() {
     QProgressBar* b = bar();
@@ -147,7 +153,9 @@ QWidget* Image::createWidget(QWidget* parent) {
     return l;
 }
 
-void Image::applyProperties() { static_cast<QLabel*>(widget())->setPixmap(state_.picture); }
+void Image::applyProperties() {
+    static_cast<QLabel*>(widget())->setPixmap(state_.picture);
+}
 
 void Image::setPicture(const QPixmap& picture) {
     state_.picture = picture;
@@ -183,10 +191,16 @@ protected:
         p.setBrush(s.fillStyle == 0 ? QBrush(s.fillColor) : QBrush(Qt::NoBrush));
         switch (s.shape) {
         case Shape::Kind::Oval:
-        case Shape::Kind::Circle: p.drawEllipse(r); break;
+        case Shape::Kind::Circle:
+            p.drawEllipse(r);
+            break;
         case Shape::Kind::RoundedRectangle:
-        case Shape::Kind::RoundedSquare: p.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
-        default: p.drawRect(r); break;
+        case Shape::Kind::RoundedSquare:
+            p.drawRoundedRect(r, r.width() / 8, r.height() / 8);
+            break;
+        default:
+            p.drawRect(r);
+            break;
         }
     }
 
@@ -198,7 +212,9 @@ private:
 Shape::Shape(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QWidget* Shape::createWidget(QWidget* parent) { return new ShapeWidget(parent, *this); }
+QWidget* Shape::createWidget(QWidget* parent) {
+    return new ShapeWidget(parent, *this);
+}
 void Shape::applyProperties() {}
 
 void Shape::setFillStyle(int style) {
@@ -244,9 +260,13 @@ private:
 Line::Line(Container* parent, Design design)
     : Control(parent, boundsOf(design), KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QWidget* Line::createWidget(QWidget* parent) { return new LineWidget(parent, *this); }
+QWidget* Line::createWidget(QWidget* parent) {
+    return new LineWidget(parent, *this);
+}
 
-void Line::resetToDesign() { state_ = design_; }
+void Line::resetToDesign() {
+    state_ = design_;
+}
 
 void Line::applyProperties() {}
 

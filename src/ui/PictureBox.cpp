@@ -24,13 +24,13 @@ constexpr int kMaxSide = 4096;
 constexpr int kMaxArcSteps = 100000;
 
 class PictureWidget : public QWidget {
-  public:
+public:
     PictureWidget(QWidget* parent, PictureBox& box) : QWidget(parent), box_(box) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         box_.paintOn(p, event->rect());
@@ -51,7 +51,7 @@ class PictureWidget : public QWidget {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) box_.clicked();
     }
 
-  private:
+private:
     PictureBox& box_;
 };
 

@@ -27,7 +27,7 @@ struct DrawOp {
 };
 
 class PictureBox : public Control, public Container {
-  public:
+public:
     enum class ScaleMode { User = 0, Twips = 1, Centimeters = 7 };
     struct Design {
         QColor backColor = Qt::white;
@@ -137,13 +137,13 @@ class PictureBox : public Control, public Container {
     void mouseMoved(int button, int shift, QPointF pixel, QPoint globalPos);
     void clicked();
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void resetToDesign() override;
     void applyProperties() override;
     void geometryApplied() override;
 
-  private:
+private:
     struct Mapping {
         double left, top, width, height; // scale
         int pixelsX, pixelsY;            // surface

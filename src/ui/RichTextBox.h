@@ -11,7 +11,7 @@ class QTextDocument;
 namespace ui {
 
 class RichTextBox : public Control {
-  public:
+public:
     struct Design {
         QString text; // plain
         bool border = true;
@@ -27,12 +27,12 @@ class RichTextBox : public Control {
     // The shown document (nullptr while the window is not loaded).
     QTextDocument* document() const;
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void resetToDesign() override;
     void applyProperties() override;
 
-  private:
+private:
     QTextEdit* edit() const;
     void fill(QTextDocument& doc) const;
     Design design_;

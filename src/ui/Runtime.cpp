@@ -41,11 +41,21 @@ public:
         box.setWindowTitle(title);
         box.setText(text);
         switch (style & 0x70) {
-        case vbCritical: box.setIcon(QMessageBox::Critical); break;
-        case vbQuestion: box.setIcon(QMessageBox::Question); break;
-        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-        case vbInformation: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case vbCritical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case vbQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case vbExclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case vbInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
         }
         if (style & vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
         QPushButton* first = nullptr;
@@ -67,7 +77,9 @@ public:
             add(QStringLiteral("&Yes"), vbYes);
             add(QStringLiteral("&No"), vbNo);
             break;
-        default: box.setEscapeButton(add(QStringLiteral("OK"), vbOK)); break;
+        default:
+            box.setEscapeButton(add(QStringLiteral("OK"), vbOK));
+            break;
         }
         box.setDefaultButton(first);
         while (true) {
@@ -77,7 +89,8 @@ public:
                 if (result.isValid()) return result.toInt();
             }
             // Closed without a button: only boxes with an escape answer may end that way.
-            if (QAbstractButton* escape = box.escapeButton()) return escape->property("kestrovaResult").toInt();
+            if (QAbstractButton* escape = box.escapeButton())
+                return escape->property("kestrovaResult").toInt();
             if (Runtime::instance().ended()) return vbNo;
         }
     }
@@ -118,7 +131,8 @@ void Runtime::endNow() {
         ended_ = true;
         exitRequested_ = true;
         const auto forms = loaded_;
-        for (Form* form : forms) form->destroyWithoutHandlers();
+        for (Form* form : forms)
+            form->destroyWithoutHandlers();
         loaded_.clear();
         quitAllLoops();
         if (!testMode_) QCoreApplication::exit(0);
@@ -170,8 +184,9 @@ void Runtime::runModal(Form& form, QWidget* window) {
         });
     }
     loop.exec();
-    modal_.erase(std::remove_if(modal_.begin(), modal_.end(), [&](const ModalFrame& f) { return f.loop == &loop; }),
-                 modal_.end());
+    modal_.erase(
+        std::remove_if(modal_.begin(), modal_.end(), [&](const ModalFrame& f) { return f.loop == &loop; }),
+        modal_.end());
     if (ended_) throw EndRequested{};
 }
 
@@ -192,7 +207,8 @@ const ScreenInfo& Runtime::screenInfo() {
 
 void Runtime::reset() {
     const auto forms = loaded_;
-    for (Form* form : forms) form->destroyWithoutHandlers();
+    for (Form* form : forms)
+        form->destroyWithoutHandlers();
     loaded_.clear();
     quitAllLoops();
     ended_ = false;
@@ -209,9 +225,11 @@ void Runtime::watchScreens() {
     screensWatched_ = true;
     auto hook = [this](QScreen* screen) {
         QObject::connect(screen, &QScreen::geometryChanged, qApp, [this] { notifyDisplayChanged(); });
-        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, qApp, [this] { notifyDisplayChanged(); });
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, qApp,
+                         [this] { notifyDisplayChanged(); });
     };
-    for (QScreen* screen : QGuiApplication::screens()) hook(screen);
+    for (QScreen* screen : QGuiApplication::screens())
+        hook(screen);
     QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [this, hook](QScreen* s) {
         hook(s);
         notifyDisplayChanged();
@@ -226,11 +244,14 @@ void Runtime::notifyDisplayChanged() {
     displayChangePending_ = true;
     QTimer::singleShot(0, qApp, [this] {
         displayChangePending_ = false;
-        for (auto& listener : displayListeners_) dispatch(listener, "display change");
+        for (auto& listener : displayListeners_)
+            dispatch(listener, "display change");
     });
 }
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 int MsgBox(const QString& text, int style, const QString& title) {
     Runtime& runtime = Runtime::instance();

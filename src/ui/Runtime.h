@@ -121,6 +121,8 @@ void DoEvents();
 // Message box with the style numbers above; an empty title shows the application title.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 // End at once.
-[[noreturn]] inline void End() { Runtime::instance().endNow(); }
+[[noreturn]] inline void End() {
+    Runtime::instance().endNow();
+}
 
 } // namespace ui

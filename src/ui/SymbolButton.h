@@ -11,15 +11,15 @@ QChar symbolFontChar(int code);
 QString symbolFontText(const QString& codes);
 
 class SymbolButton : public CommandButton {
-  public:
+public:
     using CommandButton::CommandButton;
     // Codes of the Symbol font, one character a code.
     void setCaption(const QString& codes);
 
-  protected:
+protected:
     void applyProperties() override;
 
-  private:
+private:
     void showCaption();
 };
 

@@ -37,7 +37,8 @@ protected:
         case QEvent::MouseButtonDblClick:
             if (box_.DblClick) Runtime::instance().dispatch(box_.DblClick, "text double click");
             return false;
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -57,7 +58,9 @@ QString toDisplay(const QString& text) {
 TextBox::TextBox(Container* parent, Rect rect, Design design)
     : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
-QLineEdit* TextBox::line() const { return state_.multiLine ? nullptr : static_cast<QLineEdit*>(widget()); }
+QLineEdit* TextBox::line() const {
+    return state_.multiLine ? nullptr : static_cast<QLineEdit*>(widget());
+}
 QPlainTextEdit* TextBox::area() const {
     return state_.multiLine ? static_cast<QPlainTextEdit*>(widget()) : nullptr;
 }
@@ -66,7 +69,8 @@ QWidget* TextBox::createWidget(QWidget* parent) {
     QWidget* w;
     if (state_.multiLine) {
         auto* edit = new QPlainTextEdit(parent);
-        edit->setVerticalScrollBarPolicy(state_.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(state_.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { userChanged(); });
         edit->installEventFilter(new TextBoxFilter(*this, edit));
@@ -155,21 +159,27 @@ bool TextBox::typed(int& code, QKeyEvent& event) {
     if (code == original && (sameChar || !printable)) return false;
     // The handler replaced the key, or the character has no code page value: type what it became.
     if (code == 8) {
-        if (QLineEdit* e = line()) e->backspace();
-        else if (QPlainTextEdit* a = area()) a->textCursor().deletePreviousChar();
+        if (QLineEdit* e = line())
+            e->backspace();
+        else if (QPlainTextEdit* a = area())
+            a->textCursor().deletePreviousChar();
         return true;
     }
     if (code < 32) return false;
     const QString insert(kestrova::cp1252Char(code));
-    if (QLineEdit* e = line()) e->insert(insert);
-    else if (QPlainTextEdit* a = area()) a->insertPlainText(insert);
+    if (QLineEdit* e = line())
+        e->insert(insert);
+    else if (QPlainTextEdit* a = area())
+        a->insertPlainText(insert);
     return true;
 }
 
 void TextBox::setLocked(bool on) {
     state_.locked = on;
-    if (QLineEdit* e = line()) e->setReadOnly(on);
-    else if (QPlainTextEdit* a = area()) a->setReadOnly(on);
+    if (QLineEdit* e = line())
+        e->setReadOnly(on);
+    else if (QPlainTextEdit* a = area())
+        a->setReadOnly(on);
 }
 
 int TextBox::SelStart() const {
@@ -179,7 +189,8 @@ int TextBox::SelStart() const {
 }
 
 void TextBox::setSelStart(int pos) {
-    if (QLineEdit* e = line()) e->setCursorPosition(pos);
+    if (QLineEdit* e = line())
+        e->setCursorPosition(pos);
     else if (QPlainTextEdit* a = area()) {
         QTextCursor c = a->textCursor();
         c.setPosition(pos);
@@ -187,11 +198,14 @@ void TextBox::setSelStart(int pos) {
     }
 }
 
-int TextBox::SelLength() const { return int(SelText().size()); }
+int TextBox::SelLength() const {
+    return int(SelText().size());
+}
 
 void TextBox::setSelLength(int n) {
     const int start = SelStart();
-    if (QLineEdit* e = line()) e->setSelection(start, n);
+    if (QLineEdit* e = line())
+        e->setSelection(start, n);
     else if (QPlainTextEdit* a = area()) {
         QTextCursor c = a->textCursor();
         c.setPosition(start);

@@ -119,10 +119,10 @@ void Toolbar::press(const QString& key) {
 namespace {
 
 class BandWidget : public QWidget {
-  public:
+public:
     BandWidget(QWidget* parent, const CoolBar& bar) : QWidget(parent), bar_(bar) {}
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QPalette& pal = palette();
@@ -149,7 +149,7 @@ class BandWidget : public QWidget {
                    bar_.band().bandCaption);
     }
 
-  private:
+private:
     const CoolBar& bar_;
 };
 

@@ -24,7 +24,7 @@ struct ToolbarButton {
 };
 
 class Toolbar : public Control {
-  public:
+public:
     using Button = ToolbarButton;
     struct Design {
         std::vector<ToolbarButton> buttons;
@@ -49,12 +49,12 @@ class Toolbar : public Control {
     // For drivers: the Qt action behind a button.
     QAction* actionOf(const QString& key) const;
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void resetToDesign() override { state_ = design_; }
     void applyProperties() override;
 
-  private:
+private:
     QToolBar* bar() const;
     void showButtons();
     Design design_, state_;
@@ -63,7 +63,7 @@ class Toolbar : public Control {
 
 // A cool bar of one band: a gripper, the band's caption, and the child control placed in it.
 class CoolBar : public Control, public Container {
-  public:
+public:
     struct Design {
         QString bandCaption;
         QString bandKey;
@@ -79,11 +79,11 @@ class CoolBar : public Control, public Container {
     QWidget* containerWidget() override { return widget(); }
     QFont defaultFont() override { return effectiveFont(); }
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void resetToDesign() override { state_ = design_; }
 
-  private:
+private:
     Design design_, state_;
 };
 

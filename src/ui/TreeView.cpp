@@ -17,7 +17,7 @@ constexpr int kIdRole = Qt::UserRole + 1;
 
 // Every row the same height, so the tree looks the same whatever pictures a node has.
 class RowDelegate : public QStyledItemDelegate {
-  public:
+public:
     RowDelegate(QObject* parent, int rowPixels) : QStyledItemDelegate(parent), rowPixels_(rowPixels) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -25,7 +25,7 @@ class RowDelegate : public QStyledItemDelegate {
         return size;
     }
 
-  private:
+private:
     int rowPixels_;
 };
 

@@ -20,7 +20,7 @@ class TreeView;
 enum TreeRelationship { tvwFirst = 0, tvwLast = 1, tvwNext = 2, tvwPrevious = 3, tvwChild = 4 };
 
 class Node {
-  public:
+public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -47,7 +47,7 @@ class Node {
     const std::vector<Node*>& children() const { return children_; }
     Node* Child() const { return children_.empty() ? nullptr : children_.front(); }
 
-  private:
+private:
     friend class TreeView;
     Node(TreeView& tree, int id, QString key, QString text, int image, int selectedImage)
         : tree_(tree), id_(id), key_(std::move(key)), text_(std::move(text)), image_(image),
@@ -64,7 +64,7 @@ class Node {
 };
 
 class TreeView : public Control {
-  public:
+public:
     struct Design {
         double rowHeight = 0; // twips; 0 = what the font and pictures need
         KESTROVA_COMMON_DESIGN
@@ -99,12 +99,12 @@ class TreeView : public Control {
     QTreeWidgetItem* itemOf(const Node& node) const;
     Node* nodeOf(const QTreeWidgetItem* item) const;
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void resetToDesign() override;
     void applyProperties() override;
 
-  private:
+private:
     friend class Node;
     std::vector<Node*>& siblingsOf(Node* parent) { return parent ? parent->children_ : roots_; }
     static int sortedPosition(const std::vector<Node*>& siblings, const QString& text, const Node* skip);

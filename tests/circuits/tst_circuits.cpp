@@ -184,7 +184,7 @@ class CircuitsTest : public QObject {
         Window::click(parallel.reset);
     }
 
-  private slots:
+private slots:
     void initTestCase() { ui::Runtime::instance().setTestMode(true); }
     void init() {
         ui::Runtime::instance().reset();
@@ -644,7 +644,7 @@ class CircuitsTest : public QObject {
         QVERIFY(parallel.form->window()->grab().save(folder + QStringLiteral("/parallel-open.png")));
     }
 
-  private:
+private:
     int faultsBefore_ = 0;
 };
 

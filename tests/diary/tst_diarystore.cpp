@@ -69,7 +69,7 @@ QString diaryPath(const QTemporaryDir& dir) {
 class DiaryStoreTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { Class1::FillScrambleKey(); }
 
     void storeAddsReplacesAndDeletes() {

@@ -39,7 +39,7 @@ const QString kNotSaved = u"Personal Diary - Not Saved"_s;
 
 // Answers boxes through a function and records them (for texts that carry the system's own reason).
 class Answering : public ui::MessageBoxPresenter {
-  public:
+public:
     explicit Answering(std::function<int(const QString&, int)> answer) : answer_(std::move(answer)) {
         previous_ = ui::Runtime::instance().presenter();
         ui::Runtime::instance().setPresenter(this);
@@ -51,7 +51,7 @@ class Answering : public ui::MessageBoxPresenter {
     }
     QStringList shown;
 
-  private:
+private:
     std::function<int(const QString&, int)> answer_;
     ui::MessageBoxPresenter* previous_;
 };
@@ -65,7 +65,7 @@ frmDiaryForm& diary() {
 class TestFrmDiary : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString diaryPath() const { return dir_->filePath(u"Diary.data"_s); }
 
@@ -133,7 +133,7 @@ class TestFrmDiary : public QObject {
         QTest::keyClick(box, Qt::Key_Delete);
     }
 
-  private slots:
+private slots:
     void initTestCase() { Class1::FillScrambleKey(); }
     void init() {
         ui::Runtime::instance().reset();

@@ -21,7 +21,7 @@ frmAboutForm& about() {
 }
 
 class FakeLocator : public kestrova::SystemInfoLocator {
-  public:
+public:
     std::map<QString, QString> values; // "key|value name" -> value
     mutable QStringList asked;
     bool value(const QString& keyName, const QString& valueName, QString& result) const override {
@@ -35,7 +35,7 @@ class FakeLocator : public kestrova::SystemInfoLocator {
 };
 
 class FakeLauncher : public kestrova::ProcessLauncher {
-  public:
+public:
     bool succeeds = true;
     QStringList started;
     bool start(const QString& program) override {
@@ -57,7 +57,7 @@ class AboutTest : public QObject {
     FakeLocator locator_;
     FakeLauncher launcher_;
 
-  private slots:
+private slots:
     void initTestCase() {
         ui::Runtime::instance().setTestMode(true);
         Class1::FillScrambleKey();

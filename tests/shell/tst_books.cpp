@@ -59,7 +59,7 @@ class TestBooks : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
 
-  private slots:
+private slots:
     void initTestCase() {
         Class1::FillScrambleKey();
         QVERIFY(dir_.isValid());

@@ -27,10 +27,10 @@ namespace {
 QStringList unloadLog;
 
 class ProbeForm : public ui::Form {
-  public:
+public:
     explicit ProbeForm(const char* name) : ui::Form(name, {.caption = QString::fromLatin1(name)}) {}
 
-  protected:
+protected:
     void Form_Unload(int&) override {
         const bool mainLoaded = ui::FormHandle<frmSpeakerForm>::object().isLoaded();
         unloadLog.append(Name() +
@@ -154,7 +154,7 @@ class MainWindowTest : public QObject {
 
     QString browserText() { return speaker().Browser.Text().trimmed(); }
 
-  private slots:
+private slots:
     void initTestCase() {
         ui::Runtime::instance().setTestMode(true);
         Class1::FillScrambleKey();

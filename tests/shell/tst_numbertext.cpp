@@ -48,7 +48,7 @@ const std::optional<Fault::Kind> byZero = Fault::Kind::DivisionByZero;
 class NumberTextTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { KESTROVA_APPLY_RUN_LOCALE(); }
 
     void doubleText_data() {

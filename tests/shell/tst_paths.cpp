@@ -21,7 +21,7 @@ class PathsTest : public QObject {
     QTemporaryDir dir_;
     QString root_;
 
-  private slots:
+private slots:
     void initTestCase() {
         KESTROVA_APPLY_RUN_LOCALE();
         QVERIFY(dir_.isValid());

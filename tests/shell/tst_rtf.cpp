@@ -39,7 +39,7 @@ QTextDocument* read(const QByteArray& rtf) {
 
 class TestRtf : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void text_data() {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");

@@ -14,7 +14,7 @@ QByteArray allCodesFrom(int first, int length) {
 }
 
 class EventCounter : public QObject {
-  public:
+public:
     int seen = 0;
     bool event(QEvent* e) override {
         if (e->type() != QEvent::User) return QObject::event(e);
@@ -26,7 +26,7 @@ class EventCounter : public QObject {
 
 class TestScrambler : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { Class1::FillScrambleKey(); }
 
     void keyKeepsEveryCodeAndLineEnds() {

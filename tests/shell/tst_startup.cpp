@@ -51,7 +51,7 @@ class StartupTest : public QObject {
         }
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         ui::Runtime::instance().setTestMode(true);
         ui::App::setPath(folder.path());

@@ -29,7 +29,7 @@ long long fourDecimalUnits(long double v) {
 class TablesTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() {
         KESTROVA_APPLY_RUN_LOCALE();
         Class1::BuildPrimeTable();

@@ -26,21 +26,21 @@ QLineEdit* edit(ui::TextBox& box) {
 
 // Records the smallest height each watched widget ever took, animation steps included.
 class HeightWatch : public QObject {
-  public:
+public:
     explicit HeightWatch(std::vector<QWidget*> widgets) : widgets_(std::move(widgets)) {
         for (QWidget* w : widgets_)
             w->installEventFilter(this);
     }
     int minimum = std::numeric_limits<int>::max();
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize)
             minimum = std::min(minimum, static_cast<QWidget*>(watched)->height());
         return false;
     }
 
-  private:
+private:
     std::vector<QWidget*> widgets_;
 };
 
@@ -108,7 +108,7 @@ class TestFrmQuad : public QObject {
         QVERIFY(f.graph.Top() >= f.Frame4.Height());
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         ui::Runtime::instance().setTestMode(true);
         Class1::BuildPrimeTable();

@@ -62,7 +62,7 @@ Poly times(const Poly& x, const Poly& y) {
 // line := expr "=" expr; expr := [sign] term {sign term}; term := factor {factor} (juxtaposition is a
 // product); factor := primary ["²"]; primary := number | "x" | "(" expr ")".
 class LineReader {
-  public:
+public:
     explicit LineReader(const QString& text) : s_(text) {}
     std::optional<Poly> equation() {
         auto lhs = expr();
@@ -73,7 +73,7 @@ class LineReader {
         return plus(*lhs, *rhs, -1);
     }
 
-  private:
+private:
     void skip() {
         while (i_ < s_.size() && s_[i_] == ' ')
             ++i_;
@@ -202,7 +202,7 @@ bool isSquare(long long d) {
 class TestQuadSteps : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { Class1::BuildPrimeTable(); }
     void init() {
         Class1::QuadStep = 0;

@@ -5,8 +5,10 @@ namespace {
 int firstButton(int style) {
     switch (style & 7) {
     case ui::vbYesNo:
-    case ui::vbYesNoCancel: return ui::vbYes;
-    default: return ui::vbOK;
+    case ui::vbYesNoCancel:
+        return ui::vbYes;
+    default:
+        return ui::vbOK;
     }
 }
 QString describe(const QString& text, int style, const QString& title) {
@@ -18,7 +20,9 @@ MessageBoxScript::MessageBoxScript() : previous_(ui::Runtime::instance().present
     ui::Runtime::instance().setPresenter(this);
 }
 
-MessageBoxScript::~MessageBoxScript() { ui::Runtime::instance().setPresenter(nullptr); }
+MessageBoxScript::~MessageBoxScript() {
+    ui::Runtime::instance().setPresenter(nullptr);
+}
 
 MessageBoxScript& MessageBoxScript::expect(const QString& text, int style, const QString& title, int answer) {
     expected_.push_back({text, style, title, answer});
@@ -41,12 +45,17 @@ int MessageBoxScript::present(const QString& text, int style, const QString& tit
 
 QStringList MessageBoxScript::failures() const {
     QStringList all = failures_;
-    for (const auto& box : expected_) all.append(QStringLiteral("box never shown: ") + describe(box.text, box.style, box.title));
+    for (const auto& box : expected_)
+        all.append(QStringLiteral("box never shown: ") + describe(box.text, box.style, box.title));
     return all;
 }
 
-AutoAnswer::AutoAnswer() : previous_(nullptr) { ui::Runtime::instance().setPresenter(this); }
-AutoAnswer::~AutoAnswer() { ui::Runtime::instance().setPresenter(nullptr); }
+AutoAnswer::AutoAnswer() : previous_(nullptr) {
+    ui::Runtime::instance().setPresenter(this);
+}
+AutoAnswer::~AutoAnswer() {
+    ui::Runtime::instance().setPresenter(nullptr);
+}
 int AutoAnswer::present(const QString& text, int style, const QString& title) {
     shown.append(describe(text, style, title));
     return firstButton(style);

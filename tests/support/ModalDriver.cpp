@@ -11,7 +11,9 @@ ModalDriver::ModalDriver() {
     ui::Runtime::instance().setModalHook([this](ui::Form& form) { run(form); });
 }
 
-ModalDriver::~ModalDriver() { ui::Runtime::instance().setModalHook({}); }
+ModalDriver::~ModalDriver() {
+    ui::Runtime::instance().setModalHook({});
+}
 
 ModalDriver& ModalDriver::onModal(const QString& name, Action action) {
     expected_.emplace_back(name, std::move(action));
@@ -36,7 +38,8 @@ void ModalDriver::run(ui::Form& form) {
 
 QStringList ModalDriver::failures() const {
     QStringList all = failures_;
-    for (const auto& e : expected_) all.append(QStringLiteral("modal window never shown: ") + e.first);
+    for (const auto& e : expected_)
+        all.append(QStringLiteral("modal window never shown: ") + e.first);
     return all;
 }
 

@@ -20,7 +20,8 @@ QString randomText(std::mt19937& rng) {
     std::uniform_int_distribution<int> length(1, 5), pick(0, int(kTyped.size()) - 1);
     QString text;
     const int n = length(rng);
-    for (int i = 0; i < n; ++i) text.append(kTyped.at(pick(rng)));
+    for (int i = 0; i < n; ++i)
+        text.append(kTyped.at(pick(rng)));
     return text;
 }
 

@@ -69,7 +69,7 @@ void chooseRatio(int index) {
 class TestTableWindows : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() {
         ui::Runtime::instance().setTestMode(true);
         Class1::BuildLogTable();

@@ -14,7 +14,7 @@
 namespace {
 
 class GridForm : public ui::Form {
-  public:
+public:
     static ui::FormDesign design() {
         ui::FormDesign d;
         d.caption = QStringLiteral("Grid");
@@ -71,7 +71,7 @@ void showAndFocus(GridForm& form) {
 
 class GridTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         ui::Runtime::instance().setTestMode(true);
         ui::Runtime::instance().reset();

@@ -17,7 +17,7 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 
 class PictureForm : public ui::Form {
-  public:
+public:
     static ui::FormDesign design() {
         ui::FormDesign d;
         d.caption = QStringLiteral("Picture");
@@ -47,7 +47,7 @@ class PictureForm : public ui::Form {
     int buttons = -1;
     int clicks = 0;
 
-  protected:
+protected:
     void Form_Load() override {
         if (onLoad) onLoad();
     }
@@ -72,7 +72,7 @@ std::vector<QPoint> inked(const QImage& image) {
 
 class PictureBoxTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         ui::Runtime::instance().setTestMode(true);
         ui::Runtime::instance().reset();

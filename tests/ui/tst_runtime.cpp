@@ -8,9 +8,9 @@
 #include "ui/Form.h"
 #include "ui/Runtime.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -19,7 +19,9 @@ namespace {
 class SampleForm : public ui::Form {
 public:
     SampleForm()
-        : ui::Form("frmSample", {.caption = QStringLiteral("Sample"), .clientWidth = 6000, .clientHeight = 3000,
+        : ui::Form("frmSample", {.caption = QStringLiteral("Sample"),
+                                 .clientWidth = 6000,
+                                 .clientHeight = 3000,
                                  .border = ui::BorderStyle::FixedSingle}),
           Text1(this, {120, 120, 1200, 300}, {.maxLength = 4}),
           Label1(this, {120, 600, 0, 0}, {.autoSize = true}),
@@ -33,8 +35,10 @@ public:
         Text1.Change = [this] { ++changes; };
         Text1.KeyPress = [this](int& KeyAscii) {
             keys.push_back(KeyAscii);
-            if (KeyAscii == 'x') KeyAscii = 0;        // swallowed
-            else if (KeyAscii == 'a') KeyAscii = 'A'; // replaced
+            if (KeyAscii == 'x')
+                KeyAscii = 0; // swallowed
+            else if (KeyAscii == 'a')
+                KeyAscii = 'A'; // replaced
         };
         Label1.Change = [this] { labelWidthSeen = Label1.Width(); };
         Command1.Click = [this] { Unload(); };
@@ -198,7 +202,8 @@ private slots:
         bar.setMax(12);
         QCOMPARE(bar.Value(), 540.0f);
         bar.setValue(0);
-        for (int i = 0; i < 12; ++i) bar.setValue(bar.Value() + 1);
+        for (int i = 0; i < 12; ++i)
+            bar.setValue(bar.Value() + 1);
         QCOMPARE(bar.Value(), 12.0f);
     }
 
@@ -242,9 +247,8 @@ private slots:
     void endInsideAModalWindowLeavesTheCallerToo() {
         testing::ModalDriver modal;
         bool afterShow = false;
-        modal.onModal(QStringLiteral("frmOther"), [](ui::Form&) {
-            ui::Runtime::instance().dispatch([] { ui::End(); }, "test");
-        });
+        modal.onModal(QStringLiteral("frmOther"),
+                      [](ui::Form&) { ui::Runtime::instance().dispatch([] { ui::End(); }, "test"); });
         ui::Runtime::instance().dispatch(
             [&] {
                 frmOther->Show(ui::vbModal);
