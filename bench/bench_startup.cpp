@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -28,7 +29,7 @@ long residentKb() {
 }
 
 // A child: shows its window, says so, and (when asked) reports its memory two seconds later.
-int child(int argc, char** argv, bool kestrova, bool memory) {
+int child(int argc, char** argv, bool kestrova, bool withText, bool memory) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -39,6 +40,11 @@ int child(int argc, char** argv, bool kestrova, bool memory) {
         Class1::Main();
     } else {
         bare.resize(1018, 750);
+        if (withText) {
+            // The same window with one line of text: what any window that shows text pays for fonts.
+            auto* label = new QLabel(QStringLiteral("The Kestrova Package"), &bare);
+            label->move(20, 20);
+        }
         bare.show();
     }
     QApplication::processEvents();
@@ -84,12 +90,14 @@ using bench::median;
 
 int main(int argc, char** argv) {
     if (argc >= 3)
-        return child(argc, argv, QByteArray(argv[1]) == "kestrova", QByteArray(argv[2]) == "memory");
+        return child(argc, argv, QByteArray(argv[1]) == "kestrova", QByteArray(argv[1]) == "text",
+                     QByteArray(argv[2]) == "memory");
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> bare, kestrova;
+    std::vector<double> bare, text, kestrova;
     for (int i = 0; i < 9; ++i) {
         bare.push_back(runOnce(self, QStringLiteral("bare"), nullptr));
+        text.push_back(runOnce(self, QStringLiteral("text"), nullptr));
         kestrova.push_back(runOnce(self, QStringLiteral("kestrova"), nullptr));
     }
     long bareRss = 0, kestrovaRss = 0;
@@ -100,6 +108,9 @@ int main(int argc, char** argv) {
         "start-up to window shown, median of 9: bare Qt window %.1f ms, kestrova %.1f ms (ratio %.2f, "
         "target <= 1.5)\n",
         b, k, b > 0 ? k / b : 0);
+    const double t = median(text);
+    std::printf("reference, the bare window with one line of text: %.1f ms (kestrova ratio %.2f)\n", t,
+                t > 0 ? k / t : 0);
     std::printf(
         "resident memory 2 s after shown: bare %ld KiB, kestrova %ld KiB (ratio %.2f, target <= 1.5)\n",
         bareRss, kestrovaRss, bareRss > 0 ? double(kestrovaRss) / bareRss : 0);
