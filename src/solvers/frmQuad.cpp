@@ -62,9 +62,9 @@ void fitCaption(ui::Control& control, const QString& text, double roomTwips, int
         font.setPointSizeF(size);
     }
     if (size == designSize) return;
-    ui::FontSpec spec = control.Font();
-    spec.size = size;
-    control.setFont(spec);
+    ui::FontSpec fitted = control.Font();
+    fitted.size = size;
+    control.setFont(fitted);
 }
 
 // Whole-number rounding for the animation bounds (halves to even, as everywhere).

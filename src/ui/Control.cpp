@@ -10,18 +10,18 @@
 
 namespace ui {
 
-QFont toQFont(const FontSpec& spec, const QFont& base) {
+QFont toQFont(const FontSpec& design, const QFont& base) {
     QFont font = base;
     // The windows were laid out for MS Sans Serif; fontconfig would give the much wider DejaVu Sans,
     // while Arial's metric twin keeps the captions inside their controls.
-    if (spec.name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+    if (design.name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         font.setFamily(QStringLiteral("Arial"));
-    else if (!spec.name.isEmpty())
-        font.setFamily(spec.name);
-    if (spec.size > 0) font.setPointSizeF(spec.size);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    else if (!design.name.isEmpty())
+        font.setFamily(design.name);
+    if (design.size > 0) font.setPointSizeF(design.size);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
+    font.setUnderline(design.underline);
     return font;
 }
 

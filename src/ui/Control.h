@@ -23,7 +23,7 @@ struct FontSpec {
     bool underline = false;
     bool isSet() const { return !name.isEmpty() || size > 0; }
 };
-QFont toQFont(const FontSpec& spec, const QFont& base = QFont());
+QFont toQFont(const FontSpec& design, const QFont& base = QFont());
 
 // A rectangle in the container's units (twips unless the container has its own scale).
 struct Rect {
