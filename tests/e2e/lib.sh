@@ -67,3 +67,21 @@ wait_for() {
 
 visible_window() { xdotool search --onlyvisible --name "$1"; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# e2e_arguments BINARY XCLOSE ARTEFACTS: what every script is given; the real program's settings.
+MAIN="QEL     -      The Kestrova Package"
+e2e_arguments() {
+    binary=$1
+    xclose=$2
+    artefacts=$3
+    mkdir -p "$artefacts"
+    export QT_FONT_DPI=120
+    unset QT_QPA_PLATFORM
+}
+
+# launch NAME: starts the program in the background, its output in NAME.log; sets LAUNCHED.
+launch() {
+    "$PROGRAM" > "$E2E_TMP/$1.log" 2>&1 &
+    LAUNCHED=$!
+    E2E_PIDS+=("$LAUNCHED")
+}

@@ -2,21 +2,14 @@
 # The main window as a student uses it, in the real program at 1024 x 768 and 120 dpi: the slide
 # button brings the tree in, the tree opens the root and a book, a chapter click shows its text,
 # and the close box ends the program. Screenshots are kept for a person to look at.
-binary=$1
-xclose=$2
-artefacts=$3
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-export QT_FONT_DPI=120
-unset QT_QPA_PLATFORM
-MAIN="QEL     -      The Kestrova Package"
+e2e_arguments "$@"
 
 start_x 1024 768
 program_folder "$binary"
 [ -d "$(dirname "$PROGRAM")/misc" ] || fail "the program folder has no book collection"
-"$PROGRAM" > "$E2E_TMP/main.log" 2>&1 &
-app=$!
-E2E_PIDS+=("$app")
+launch main
+app=$LAUNCHED
 wait_for 30 visible_window "$MAIN" || fail "main window never showed"
 window=$(visible_window "$MAIN" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"

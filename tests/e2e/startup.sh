@@ -1,21 +1,14 @@
 #!/usr/bin/env bash
 # Start-up as a person meets it: at 1024 x 768 and 120 dpi nothing is asked; a second start ends
 # silently; at 800 x 600 the first question comes and No ends the program; the close box ends it.
-binary=$1
-xclose=$2
-artefacts=$3
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-export QT_FONT_DPI=120
-unset QT_QPA_PLATFORM
-MAIN="QEL     -      The Kestrova Package"
+e2e_arguments "$@"
 
 # 1. The supported display: the main window shows, the splash goes, no message box.
 start_x 1024 768
 program_folder "$binary"
-"$PROGRAM" > "$E2E_TMP/first.log" 2>&1 &
-first=$!
-E2E_PIDS+=("$first")
+launch first
+first=$LAUNCHED
 wait_for 30 visible_window "$MAIN" || fail "main window never showed"
 sleep 1
 # Qt may map a helper window of its own; the program's own visible windows are the main one only.
@@ -25,9 +18,8 @@ echo "$names" | grep -v -x -e "" -e "      $MAIN" | grep -q . && fail "another w
 import -window root "$artefacts/startup-1024x768.png" || true
 
 # 2. A second start from the same folder ends silently and leaves the first running.
-"$PROGRAM" > "$E2E_TMP/second.log" 2>&1 &
-second=$!
-E2E_PIDS+=("$second")
+launch second
+second=$LAUNCHED
 wait_for 30 process_gone "$second" || fail "second instance did not end"
 wait "$second" || true
 kill -0 "$first" || fail "first instance ended too"
@@ -46,9 +38,8 @@ stop_x
 
 # 4. 800 x 600: the resolution question; No ends the program before the main window maps.
 start_x 800 600
-"$PROGRAM" > "$E2E_TMP/small.log" 2>&1 &
-small=$!
-E2E_PIDS+=("$small")
+launch small
+small=$LAUNCHED
 wait_for 30 visible_window "^The Kestrova Package$" || fail "no resolution question at 800 x 600"
 import -window root "$artefacts/question-800x600.png" || true
 visible_window "$MAIN" && fail "main window showed before the question was answered"

@@ -1,20 +1,13 @@
 #!/usr/bin/env bash
 # The table windows beside the main window in the real program: the toolbar opens both, the main
 # window stays usable, and closing it with both open ends the program with exit code 0.
-binary=$1
-xclose=$2
-artefacts=$3
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-export QT_FONT_DPI=120
-unset QT_QPA_PLATFORM
-MAIN="QEL     -      The Kestrova Package"
+e2e_arguments "$@"
 
 start_x 1024 768
 program_folder "$binary"
-"$PROGRAM" > "$E2E_TMP/tables.log" 2>&1 &
-app=$!
-E2E_PIDS+=("$app")
+launch tables
+app=$LAUNCHED
 wait_for 30 visible_window "$MAIN" || fail "main window never showed"
 window=$(visible_window "$MAIN" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
