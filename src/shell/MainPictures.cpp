@@ -13,6 +13,40 @@ namespace {
 
 using Draw = std::function<void(QPainter&)>;
 
+struct GraphPaper {
+    QColor skyTop, skyBottom, grid, axes;
+    int step;
+    double axisWidth;
+    QPointF origin;
+};
+
+// A sky gradient ruled every `step` pixels, with the two axes through the origin.
+void paintGraphPaper(QPainter& p, const QSize& size, const GraphPaper& paper) {
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, paper.skyTop);
+    sky.setColorAt(1, paper.skyBottom);
+    p.fillRect(QRect(QPoint(0, 0), size), sky);
+    p.setPen(QPen(paper.grid, 1));
+    for (int x = 0; x <= size.width(); x += paper.step)
+        p.drawLine(x, 0, x, size.height());
+    for (int y = 0; y <= size.height(); y += paper.step)
+        p.drawLine(0, y, size.width(), y);
+    p.setPen(QPen(paper.axes, paper.axisWidth));
+    p.drawLine(QPointF(0, paper.origin.y()), QPointF(size.width(), paper.origin.y()));
+    p.drawLine(QPointF(paper.origin.x(), 0), QPointF(paper.origin.x(), size.height()));
+}
+
+// y = x^2 - 4 for x from -reach to reach, in pixels about the origin.
+QPainterPath parabolaPath(QPointF origin, double xScale, double yScale, double reach, int segments) {
+    QPainterPath path;
+    for (int i = 0; i <= segments; ++i) {
+        const double x = -reach + 2 * reach * i / segments;
+        const QPointF point(origin.x() + x * xScale, origin.y() - (x * x - 4) * yScale);
+        i == 0 ? path.moveTo(point) : path.lineTo(point);
+    }
+    return path;
+}
+
 // Each picture is drawn on a 20 x 20 grid and scaled to its size, so one drawing serves the tree
 // (20 pixels at 120 dpi), the toolbar (24) and the window icons.
 QPixmap picture(int size, const Draw& draw) {
@@ -339,27 +373,13 @@ QPixmap aboutPicture() {
     QPixmap pixmap(181, 161);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 161);
-    sky.setColorAt(0, QColor(240, 245, 252));
-    sky.setColorAt(1, QColor(200, 216, 238));
-    p.fillRect(pixmap.rect(), sky);
     // Graph paper with axes, a parabola through its roots and a line crossing it.
-    p.setPen(QPen(QColor(186, 204, 228), 1));
-    for (int x = 0; x <= 181; x += 10)
-        p.drawLine(x, 0, x, 161);
-    for (int y = 0; y <= 161; y += 10)
-        p.drawLine(0, y, 181, y);
-    p.setPen(QPen(QColor(110, 130, 170), 1.5));
-    p.drawLine(0, 110, 181, 110);
-    p.drawLine(90, 0, 90, 161);
-    QPainterPath parabola;
-    for (int i = 0; i <= 80; ++i) {
-        const double x = -4.2 + 8.4 * i / 80;
-        const QPointF point(90 + x * 20, 110 - (x * x - 4) * 6);
-        i == 0 ? parabola.moveTo(point) : parabola.lineTo(point);
-    }
+    const QPointF origin(90, 110);
+    paintGraphPaper(p, pixmap.size(),
+                    {QColor(240, 245, 252), QColor(200, 216, 238), QColor(186, 204, 228),
+                     QColor(110, 130, 170), 10, 1.5, origin});
     p.setPen(QPen(QColor(200, 70, 50), 2.5));
-    p.drawPath(parabola);
+    p.drawPath(parabolaPath(origin, 20, 6, 4.2, 80));
     p.setPen(QPen(QColor(40, 120, 80), 2.0));
     p.drawLine(QPointF(10, 150), QPointF(175, 40));
     p.setPen(Qt::NoPen);
@@ -409,6 +429,26 @@ QPixmap aboutBadge() {
     p.setPen(QColor(255, 226, 120));
     p.drawText(QRectF(54, 30, 62, 20), Qt::AlignCenter, QStringLiteral("Study aid"));
     return pixmap;
+}
+
+QPixmap splashPicture() {
+    QPixmap picture(640, 480);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A faint graph sheet with a parabola and a right triangle: what the package is about.
+    const QPointF origin(320, 300);
+    paintGraphPaper(p, picture.size(),
+                    {QColor(236, 242, 250), QColor(188, 206, 232), QColor(160, 182, 214),
+                     QColor(120, 146, 190), 20, 2, origin});
+    p.setPen(QPen(QColor(196, 84, 60, 150), 4));
+    p.drawPath(parabolaPath(origin, 40, 18, 4.0, 200));
+    p.setPen(QPen(QColor(60, 130, 90, 150), 4));
+    p.drawPolygon(QPolygonF({QPointF(440, 420), QPointF(600, 420), QPointF(600, 320)}));
+    QRadialGradient glow(320, 240, 300);
+    glow.setColorAt(0, QColor(255, 255, 255, 170));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(picture.rect(), glow);
+    return picture;
 }
 
 } // namespace kestrova

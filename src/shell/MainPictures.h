@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the main window and the about box, drawn by the program at the sizes a 120 dpi
-// screen shows them: the tree's twelve, the toolbar's four, the window icons and the about box's two.
+// screen shows them: the splash, the tree's twelve, the toolbar's four, the window icons and the
+// about box's two.
 #include <QIcon>
 #include <QPixmap>
 #include <vector>
@@ -17,5 +18,7 @@ QIcon aboutIcon();
 // The about box's large picture and its small one.
 QPixmap aboutPicture();
 QPixmap aboutBadge();
+// The splash window's 640 x 480 picture.
+QPixmap splashPicture();
 
 } // namespace kestrova

@@ -28,6 +28,3 @@ private:
 };
 
 extern ui::FormHandle<frmSplashForm> frmSplash;
-
-// The splash picture: 640 x 480, drawn by the program itself.
-QPixmap splashPicture();
