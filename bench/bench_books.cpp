@@ -3,10 +3,10 @@
 // Prints medians.
 //   bench_books [program folder]   (default: the build's program folder)
 #include "BenchSupport.h"
-#include "shell/Books.h"
-#include "shell/Class1.h"
-#include "shell/NumberText.h"
-#include "shell/RtfReader.h"
+#include "core/shell/Books.h"
+#include "core/shell/Class1.h"
+#include "core/shell/NumberText.h"
+#include "ui/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>

@@ -2,8 +2,8 @@
 // keystroke into a bare line edit. The cells box is timed: its change rewrites the most boxes and
 // captions. Prints the medians in milliseconds.
 #include "BenchSupport.h"
-#include "circuits/frmParallel.h"
-#include "circuits/frmSeries.h"
+#include "windows/circuits/frmParallel.h"
+#include "windows/circuits/frmSeries.h"
 #include "ui/Runtime.h"
 
 #include <QApplication>

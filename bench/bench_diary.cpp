@@ -3,9 +3,9 @@
 // and the time per entry to show that both grow linearly.
 //   bench_diary [folder]   (default: a temporary folder)
 #include "BenchSupport.h"
-#include "diary/DiaryStore.h"
-#include "shell/Class1.h"
-#include "shell/NumberText.h"
+#include "core/diary/DiaryStore.h"
+#include "core/shell/Class1.h"
+#include "core/shell/NumberText.h"
 
 #include <QCoreApplication>
 #include <QFile>

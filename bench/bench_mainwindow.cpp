@@ -1,9 +1,9 @@
 // The main window's load (tree, book scan, start page) with a collection of 50 books of 20 chapters
 // each, beside the same load with no collection at all. Prints medians.
 #include "BenchSupport.h"
-#include "shell/BookFixture.h"
-#include "shell/Class1.h"
-#include "shell/frmSpeaker.h"
+#include "support/BookFixture.h"
+#include "core/shell/Class1.h"
+#include "windows/shell/frmSpeaker.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 

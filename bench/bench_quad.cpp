@@ -3,10 +3,10 @@
 // hold. The graph press itself is paced by its frame animation and is printed for information only.
 // Prints medians in milliseconds, worst case first.
 #include "BenchSupport.h"
-#include "shell/Class1.h"
-#include "shell/NumberText.h"
-#include "solvers/ParabolaDrawing.h"
-#include "solvers/frmQuad.h"
+#include "core/shell/Class1.h"
+#include "core/shell/NumberText.h"
+#include "windows/solvers/ParabolaDrawing.h"
+#include "windows/solvers/frmQuad.h"
 #include "ui/Runtime.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Start-up time (process start to the main window shown) and resident memory two seconds later,
 // side by side with a bare Qt window program, both run here as child processes of this one.
 #include "BenchSupport.h"
-#include "shell/Main.h"
-#include "shell/frmSpeaker.h"
+#include "app/Main.h"
+#include "windows/shell/frmSpeaker.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 

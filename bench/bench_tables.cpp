@@ -2,7 +2,7 @@
 // logarithms, powers and trigonometric values computed into plain arrays, without texts or
 // single-precision storage. Prints the medians in milliseconds.
 #include "BenchSupport.h"
-#include "shell/Class1.h"
+#include "core/shell/Class1.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,9 +2,9 @@
 // program-wide tables) and switching their tables, each beside a bare QTableView of the same size
 // and shape shown in the same run. Prints medians in milliseconds.
 #include "BenchSupport.h"
-#include "shell/Class1.h"
-#include "tables/frmLog.h"
-#include "tables/frmTrig.h"
+#include "core/shell/Class1.h"
+#include "windows/tables/frmLog.h"
+#include "windows/tables/frmTrig.h"
 #include "ui/Runtime.h"
 
 #include <QAbstractTableModel>

@@ -7,8 +7,8 @@
 // Every piece is scrambled by itself and written with CR LF. The written file is read back and
 // compared with the source before the tool reports success.
 #include "BookLines.h"
-#include "shell/Books.h"
-#include "shell/Class1.h"
+#include "core/shell/Books.h"
+#include "core/shell/Class1.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,10 @@
-#include "shell/Main.h"
+#include "app/Main.h"
 
-#include "shell/Class1.h"
-#include "shell/frmSpeaker.h"
-#include "shell/frmSplash.h"
+#include "app/ToolWindows.h"
+
+#include "core/shell/Class1.h"
+#include "windows/shell/frmSpeaker.h"
+#include "windows/shell/frmSplash.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 
@@ -34,6 +36,7 @@ void askOrEnd(const QString& text, const QString& title) {
 namespace Class1 {
 
 void Main() {
+    registerToolWindows();
     frmSplash->Show();
     frmSplash->Refresh();
 

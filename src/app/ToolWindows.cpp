@@ -1,14 +1,17 @@
-#include "shell/ToolWindows.h"
+#include "app/ToolWindows.h"
 
-#include "circuits/frmParallel.h"
-#include "circuits/frmSeries.h"
-#include "diary/frmDiary.h"
-#include "solvers/frmQuad.h"
-#include "tables/frmLog.h"
-#include "tables/frmTrig.h"
+#include "windows/shell/ToolWindows.h"
+
 #include "ui/Form.h"
+#include "windows/circuits/frmParallel.h"
+#include "windows/circuits/frmSeries.h"
+#include "windows/diary/frmDiary.h"
+#include "windows/solvers/frmQuad.h"
+#include "windows/tables/frmLog.h"
+#include "windows/tables/frmTrig.h"
 
-bool showToolWindowModal(const QString& key) {
+namespace {
+bool showModal(const QString& key) {
     if (key == QLatin1String("quad")) {
         frmQuad->Show(ui::vbModal);
         return true;
@@ -28,7 +31,6 @@ bool showToolWindowModal(const QString& key) {
     return false;
 }
 
-namespace {
 // Asking whether the window is visible loads it when it is not loaded.
 template <class Handle> void showOrFocus(Handle& window) {
     if (window->Visible())
@@ -36,9 +38,8 @@ template <class Handle> void showOrFocus(Handle& window) {
     else
         window->Show(ui::vbModeless);
 }
-} // namespace
 
-bool showTableWindow(const QString& key) {
+bool showTable(const QString& key) {
     if (key == QLatin1String("trig")) {
         showOrFocus(frmTrig);
         return true;
@@ -48,4 +49,9 @@ bool showTableWindow(const QString& key) {
         return true;
     }
     return false;
+}
+} // namespace
+
+void registerToolWindows() {
+    setToolWindowOpeners({showModal, showTable});
 }

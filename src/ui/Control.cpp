@@ -1,6 +1,6 @@
 #include "ui/Control.h"
 
-#include "shell/Cp1252.h"
+#include "core/shell/Cp1252.h"
 #include "ui/AppObjects.h"
 #include "ui/Form.h"
 #include "ui/Runtime.h"

@@ -36,14 +36,15 @@ struct Rect {
     bool enabled = true;                                                                                     \
     ::ui::FontSpec font{};                                                                                   \
     QString toolTip{};                                                                                       \
-    QString tag{};
+    QString tag{};                                                                                           \
+    int tabIndex = -1; /* place in the Tab chain; -1: after the numbered ones, in declaration order */
 
 struct CommonDesign {
     KESTROVA_COMMON_DESIGN
 };
 #define KESTROVA_COMMON_OF(d)                                                                                \
     ::ui::CommonDesign {                                                                                     \
-        d.visible, d.enabled, d.font, d.toolTip, d.tag                                                       \
+        d.visible, d.enabled, d.font, d.toolTip, d.tag, d.tabIndex                                           \
     }
 
 // Something controls are placed in: a window, a frame, a picture box.

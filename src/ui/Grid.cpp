@@ -1,6 +1,6 @@
 #include "ui/Grid.h"
 
-#include "shell/NumberText.h"
+#include "core/shell/NumberText.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 

@@ -1,6 +1,6 @@
 #include "ui/RichTextBox.h"
 
-#include "shell/RtfReader.h"
+#include "ui/RtfReader.h"
 #include "ui/AppObjects.h"
 
 #include <QTextCursor>

@@ -1,6 +1,6 @@
-#include "shell/RtfReader.h"
+#include "ui/RtfReader.h"
 
-#include "shell/Cp1252.h"
+#include "core/shell/Cp1252.h"
 
 #include <QColor>
 #include <QGuiApplication>

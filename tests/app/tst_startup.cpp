@@ -1,9 +1,9 @@
 // Start-up: the stages and their texts, the bar, the single-instance end and the display questions
 // on every kind of display, all in one process through a fake screen.
-#include "shell/Class1.h"
-#include "shell/Main.h"
-#include "shell/frmSpeaker.h"
-#include "shell/frmSplash.h"
+#include "core/shell/Class1.h"
+#include "app/Main.h"
+#include "windows/shell/frmSpeaker.h"
+#include "windows/shell/frmSplash.h"
 #include "support/FakeScreen.h"
 #include "support/MessageBoxScript.h"
 #include "ui/AppObjects.h"

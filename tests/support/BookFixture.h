@@ -1,7 +1,7 @@
 #pragma once
 // Program folders for the window tests: lesson books written the way the program stores them, each
 // line scrambled by itself.
-#include "shell/Class1.h"
+#include "core/shell/Class1.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The rich-text reader of the lesson books.
-#include "shell/RtfReader.h"
+#include "ui/RtfReader.h"
 
 #include <QRandomGenerator>
 #include <QTextBlock>

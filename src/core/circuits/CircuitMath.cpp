@@ -1,7 +1,7 @@
-#include "circuits/CircuitMath.h"
+#include "core/circuits/CircuitMath.h"
 
-#include "shell/Fault.h"
-#include "shell/NumberText.h"
+#include "core/shell/Fault.h"
+#include "core/shell/NumberText.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "circuits/DecimalKeyFilter.h"
+#include "core/circuits/DecimalKeyFilter.h"
 
 void DecimalKeyFilter(int& KeyAscii, const QString& boxText) {
     if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8) return;

@@ -1,10 +1,10 @@
-#include "diary/DiaryStore.h"
+#include "core/diary/DiaryStore.h"
 
-#include "shell/Class1.h"
-#include "shell/Cp1252.h"
-#include "shell/Fault.h"
-#include "shell/NumberText.h"
-#include "shell/Paths.h"
+#include "core/shell/Class1.h"
+#include "core/shell/Cp1252.h"
+#include "core/shell/Fault.h"
+#include "core/shell/NumberText.h"
+#include "core/shell/Paths.h"
 
 #include <QByteArrayList>
 #include <QFile>

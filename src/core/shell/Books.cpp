@@ -1,7 +1,7 @@
-#include "shell/Books.h"
+#include "core/shell/Books.h"
 
-#include "shell/Class1.h"
-#include "shell/Paths.h"
+#include "core/shell/Class1.h"
+#include "core/shell/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>

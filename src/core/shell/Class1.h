@@ -1,6 +1,6 @@
 #pragma once
 // The shared code module: the program-wide tables and variables, and the routines the windows share.
-#include "shell/Table.h"
+#include "core/shell/Table.h"
 
 #include <QByteArray>
 #include <QString>

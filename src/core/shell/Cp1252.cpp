@@ -1,4 +1,4 @@
-#include "shell/Cp1252.h"
+#include "core/shell/Cp1252.h"
 
 namespace kestrova {
 namespace {

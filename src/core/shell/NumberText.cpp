@@ -1,6 +1,6 @@
-#include "shell/NumberText.h"
+#include "core/shell/NumberText.h"
 
-#include "shell/Fault.h"
+#include "core/shell/Fault.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/Paths.h"
+#include "core/shell/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The scrambler of book, credits and diary lines.
-#include "shell/Class1.h"
-#include "shell/Cp1252.h"
+#include "core/shell/Class1.h"
+#include "core/shell/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

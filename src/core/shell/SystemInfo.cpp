@@ -1,4 +1,4 @@
-#include "shell/SystemInfo.h"
+#include "core/shell/SystemInfo.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #pragma once
 // Fixed tables indexed from the bounds the program uses (PrimeTable 1..200, LogTable 10..99 x 0..99);
 // an index outside them throws Fault::Subscript instead of reading past the storage.
-#include "shell/Fault.h"
+#include "core/shell/Fault.h"
 
 #include <array>
 #include <string>

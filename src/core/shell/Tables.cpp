@@ -1,5 +1,5 @@
-#include "shell/Class1.h"
-#include "shell/NumberText.h"
+#include "core/shell/Class1.h"
+#include "core/shell/NumberText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "solvers/QuadSteps.h"
+#include "core/solvers/QuadSteps.h"
 
-#include "shell/Class1.h"
-#include "shell/Cp1252.h"
-#include "shell/Fault.h"
-#include "shell/NumberText.h"
+#include "core/shell/Class1.h"
+#include "core/shell/Cp1252.h"
+#include "core/shell/Fault.h"
+#include "core/shell/NumberText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "tables/TableLookup.h"
+#include "core/tables/TableLookup.h"
 
-#include "shell/Fault.h"
-#include "shell/NumberText.h"
+#include "core/shell/Fault.h"
+#include "core/shell/NumberText.h"
 
 #include <charconv>
 #include <cmath>

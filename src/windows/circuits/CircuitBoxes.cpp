@@ -1,7 +1,7 @@
-#include "circuits/CircuitBoxes.h"
+#include "windows/circuits/CircuitBoxes.h"
 
-#include "circuits/CircuitMath.h"
-#include "shell/NumberText.h"
+#include "core/circuits/CircuitMath.h"
+#include "core/shell/NumberText.h"
 
 namespace circuits {
 

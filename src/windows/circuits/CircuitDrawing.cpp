@@ -1,4 +1,4 @@
-#include "circuits/CircuitDrawing.h"
+#include "windows/circuits/CircuitDrawing.h"
 
 #include <algorithm>
 

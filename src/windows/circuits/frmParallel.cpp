@@ -1,9 +1,9 @@
-#include "circuits/frmParallel.h"
+#include "windows/circuits/frmParallel.h"
 
-#include "circuits/CircuitBoxes.h"
-#include "circuits/CircuitMath.h"
-#include "circuits/DecimalKeyFilter.h"
-#include "shell/NumberText.h"
+#include "windows/circuits/CircuitBoxes.h"
+#include "core/circuits/CircuitMath.h"
+#include "core/circuits/DecimalKeyFilter.h"
+#include "core/shell/NumberText.h"
 #include "ui/Runtime.h"
 
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "circuits/frmSeries.h"
+#include "windows/circuits/frmSeries.h"
 
-#include "circuits/CircuitBoxes.h"
-#include "circuits/CircuitMath.h"
-#include "circuits/DecimalKeyFilter.h"
-#include "shell/NumberText.h"
+#include "windows/circuits/CircuitBoxes.h"
+#include "core/circuits/CircuitMath.h"
+#include "core/circuits/DecimalKeyFilter.h"
+#include "core/shell/NumberText.h"
 
 ui::FormHandle<frmSeriesForm> frmSeries;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "circuits/CircuitDrawing.h"
+#include "windows/circuits/CircuitDrawing.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 

@@ -1,4 +1,4 @@
-#include "diary/frmDiary.h"
+#include "windows/diary/frmDiary.h"
 
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "diary/DiaryStore.h"
+#include "core/diary/DiaryStore.h"
 #include "ui/Calendar.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"

@@ -1,4 +1,4 @@
-#include "shell/MainPictures.h"
+#include "windows/shell/MainPictures.h"
 
 #include <QFont>
 #include <QLinearGradient>

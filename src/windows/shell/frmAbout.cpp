@@ -1,10 +1,10 @@
-#include "shell/frmAbout.h"
+#include "windows/shell/frmAbout.h"
 
-#include "shell/Books.h"
-#include "shell/MainPictures.h"
-#include "shell/NumberText.h"
-#include "shell/Paths.h"
-#include "shell/SystemInfo.h"
+#include "core/shell/Books.h"
+#include "windows/shell/MainPictures.h"
+#include "core/shell/NumberText.h"
+#include "core/shell/Paths.h"
+#include "core/shell/SystemInfo.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 

@@ -1,6 +1,6 @@
-#include "shell/frmSplash.h"
+#include "windows/shell/frmSplash.h"
 
-#include "shell/MainPictures.h"
+#include "windows/shell/MainPictures.h"
 
 ui::FormHandle<frmSplashForm> frmSplash;
 

@@ -1,6 +1,6 @@
-#include "solvers/ParabolaDrawing.h"
+#include "windows/solvers/ParabolaDrawing.h"
 
-#include "shell/NumberText.h"
+#include "core/shell/NumberText.h"
 #include "ui/AppObjects.h"
 #include "ui/PictureBox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The parabola of a quadratic equation on a drawing surface, shared by the small graph of the
 // factoriser and the enlarged graph window.
-#include "solvers/QuadSteps.h"
+#include "core/solvers/QuadSteps.h"
 
 namespace ui {
 class PictureBox;

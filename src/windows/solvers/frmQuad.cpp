@@ -1,7 +1,8 @@
-#include "solvers/frmQuad.h"
+#include "windows/solvers/frmQuad.h"
 
-#include "shell/NumberText.h"
-#include "solvers/ParabolaDrawing.h"
+#include "core/shell/NumberText.h"
+#include "core/shell/Random.h"
+#include "windows/solvers/ParabolaDrawing.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 
@@ -12,7 +13,6 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <cmath>
-#include <random>
 
 ui::FormHandle<frmQuadForm> frmQuad;
 
@@ -70,12 +70,6 @@ void fitCaption(ui::Control& control, const QString& text, double roomTwips, int
 // Whole-number rounding for the animation bounds (halves to even, as everywhere).
 int whole(double v) {
     return int(kestrova::roundTo(v));
-}
-
-// The program's random sequence for generated problems, seeded from the clock at each press.
-std::mt19937& randomEngine() {
-    static std::mt19937 engine;
-    return engine;
 }
 
 } // namespace
@@ -468,11 +462,8 @@ void frmQuadForm::refresh() {
 void frmQuadForm::Command1_Click() {
     std::function<float()> next = randomSourceForTests;
     if (!next) {
-        randomEngine().seed(std::uint32_t(QDateTime::currentMSecsSinceEpoch()));
-        next = [] {
-            // 24 random bits: a single in [0, 1) that never rounds up to 1.
-            return float(randomEngine()() >> 8) / 16777216.0f;
-        };
+        Class1::Randomize();
+        next = [] { return Class1::Rnd(); };
     }
     const kestrova::QuadRandomProblem problem = kestrova::QuadSolver::randomProblem(next);
     for (int i = 0; i < 3; ++i)

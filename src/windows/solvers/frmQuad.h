@@ -1,5 +1,5 @@
 #pragma once
-#include "solvers/QuadSteps.h"
+#include "core/solvers/QuadSteps.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/PictureBox.h"
@@ -51,7 +51,7 @@ public:
     static QPixmap pointerPicture(int index);
 
     // Tests replace the random numbers of "Generate Random Problem" (0 <= r < 1); empty: the
-    // program's own sequence, seeded from the timer at each press.
+    // program's own sequence, seeded once from the timer.
     std::function<float()> randomSourceForTests;
 
     void Command_Click(int Index);

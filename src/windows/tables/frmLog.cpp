@@ -1,8 +1,8 @@
-#include "tables/frmLog.h"
+#include "windows/tables/frmLog.h"
 
-#include "shell/Class1.h"
-#include "shell/NumberText.h"
-#include "tables/TableLookup.h"
+#include "core/shell/Class1.h"
+#include "core/shell/NumberText.h"
+#include "core/tables/TableLookup.h"
 #include "ui/Runtime.h"
 
 ui::FormHandle<frmLogForm> frmLog;

@@ -1,7 +1,7 @@
-#include "tables/frmTrig.h"
+#include "windows/tables/frmTrig.h"
 
-#include "shell/NumberText.h"
-#include "tables/TableLookup.h"
+#include "core/shell/NumberText.h"
+#include "core/tables/TableLookup.h"
 
 ui::FormHandle<frmTrigForm> frmTrig;
 

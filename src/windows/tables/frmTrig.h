@@ -3,7 +3,7 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 
-#include "shell/Class1.h"
+#include "core/shell/Class1.h"
 
 // The six trigonometric ratio tables, degrees by minutes, one at a time as chosen in the list, with
 // a search that works out the chosen ratio of a typed angle and names its row and column.

@@ -1,7 +1,7 @@
 #pragma once
 // Diaries of a known content, shared by the tests and their child process.
-#include "diary/DiaryStore.h"
-#include "shell/NumberText.h"
+#include "core/diary/DiaryStore.h"
+#include "core/shell/NumberText.h"
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 //   diary_save_child limit <folder> <bytes>     limits the size of any file it writes, adds a long
 //                                               entry to the diary there and saves it; prints the result
 #include "DiaryFixture.h"
-#include "diary/DiaryStore.h"
-#include "shell/Class1.h"
+#include "core/diary/DiaryStore.h"
+#include "core/shell/Class1.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "DiaryFixture.h"
-#include "diary/DiaryStore.h"
-#include "shell/Class1.h"
-#include "shell/Cp1252.h"
+#include "core/diary/DiaryStore.h"
+#include "core/shell/Class1.h"
+#include "core/shell/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Reading lesson-book files, and the book tool that writes them from the sources in data/.
 #include "BookLines.h"
-#include "shell/Books.h"
-#include "shell/Class1.h"
-#include "shell/RtfReader.h"
+#include "core/shell/Books.h"
+#include "core/shell/Class1.h"
+#include "ui/RtfReader.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "numbers_locale.h"
-#include "shell/Fault.h"
-#include "shell/NumberText.h"
+#include "core/shell/Fault.h"
+#include "core/shell/NumberText.h"
 
 #include <QTest>
 

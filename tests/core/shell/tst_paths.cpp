@@ -1,5 +1,5 @@
 #include "numbers_locale.h"
-#include "shell/Paths.h"
+#include "core/shell/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "numbers_locale.h"
-#include "shell/Class1.h"
-#include "shell/Fault.h"
+#include "core/shell/Class1.h"
+#include "core/shell/Fault.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The quadratic factoriser's step engine: the texts of every step, exact to the blank, and an oracle
 // that reads the texts back as mathematics and checks them against the typed equation.
-#include "shell/Class1.h"
-#include "solvers/QuadSteps.h"
+#include "core/shell/Class1.h"
+#include "core/solvers/QuadSteps.h"
 
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 // reset, typing and the plug key; Ohm's law over random circuits; the division-by-zero and overflow
 // cases; random use without a fault.
 #include "CircuitHarness.h"
-#include "circuits/CircuitMath.h"
-#include "circuits/DecimalKeyFilter.h"
-#include "circuits/frmParallel.h"
-#include "circuits/frmSeries.h"
-#include "shell/NumberText.h"
+#include "core/circuits/CircuitMath.h"
+#include "core/circuits/DecimalKeyFilter.h"
+#include "windows/circuits/frmParallel.h"
+#include "windows/circuits/frmSeries.h"
+#include "core/shell/NumberText.h"
 #include "support/ModalDriver.h"
 #include "support/Robustness.h"
 #include "ui/Runtime.h"

@@ -1,7 +1,7 @@
 // The diary window driven as a student would: calendar and list clicks, typing, the exit questions,
 // autosave, failed saves and damaged files.
-#include "diary/frmDiary.h"
-#include "shell/Class1.h"
+#include "windows/diary/frmDiary.h"
+#include "core/shell/Class1.h"
 #include "support/MessageBoxScript.h"
 #include "support/Robustness.h"
 #include "support/Typing.h"

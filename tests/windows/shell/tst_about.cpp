@@ -1,9 +1,9 @@
 // The about box: its texts, the credits pane, and the way to the system-information viewer through
 // a fake settings store and launcher.
-#include "BookFixture.h"
-#include "shell/Class1.h"
-#include "shell/SystemInfo.h"
-#include "shell/frmAbout.h"
+#include "support/BookFixture.h"
+#include "core/shell/Class1.h"
+#include "core/shell/SystemInfo.h"
+#include "windows/shell/frmAbout.h"
 #include "support/MessageBoxScript.h"
 #include "support/Robustness.h"
 #include "ui/AppObjects.h"

@@ -1,11 +1,11 @@
 // The main window: the menu tree as built from a program folder, the slide, node clicks and the
 // reader pane, the toolbar, ending the program and the display-change test.
-#include "BookFixture.h"
-#include "shell/Class1.h"
-#include "shell/Cp1252.h"
-#include "shell/frmAbout.h"
-#include "shell/frmSpeaker.h"
-#include "shell/frmSplash.h"
+#include "support/BookFixture.h"
+#include "core/shell/Class1.h"
+#include "core/shell/Cp1252.h"
+#include "windows/shell/frmAbout.h"
+#include "windows/shell/frmSpeaker.h"
+#include "windows/shell/frmSplash.h"
 #include "support/FakeScreen.h"
 #include "support/MessageBoxScript.h"
 #include "support/ModalDriver.h"

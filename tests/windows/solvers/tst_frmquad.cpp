@@ -1,7 +1,7 @@
 // The quadratic solver window as a student uses it: typing through the key filter and the Enter
 // chain, placeholders, the validation, a full walk to the graph, Refresh, random problems and Exit.
-#include "shell/Class1.h"
-#include "solvers/frmQuad.h"
+#include "core/shell/Class1.h"
+#include "windows/solvers/frmQuad.h"
 #include "support/MessageBoxScript.h"
 #include "support/ModalDriver.h"
 #include "support/Robustness.h"

@@ -1,13 +1,13 @@
 // The log and trigonometric table windows, driven as the student drives them: typed numbers, the
 // Search button and Enter, the toggle and the ratio list; the grids against the program-wide tables.
-#include "shell/Class1.h"
-#include "shell/NumberText.h"
+#include "core/shell/Class1.h"
+#include "core/shell/NumberText.h"
 #include "support/MessageBoxScript.h"
 #include "support/Robustness.h"
 #include "support/Typing.h"
-#include "tables/TableLookup.h"
-#include "tables/frmLog.h"
-#include "tables/frmTrig.h"
+#include "core/tables/TableLookup.h"
+#include "windows/tables/frmLog.h"
+#include "windows/tables/frmTrig.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 
