@@ -183,9 +183,11 @@ bool Form::Visible() {
     return loaded_ && window_ && window_->isVisible();
 }
 
-void Form::Unload() {
+void Form::Unload(UnloadMode mode) {
     if (!loaded_) return;
     int Cancel = 0;
+    Runtime::instance().raise([&] { Form_QueryUnload(Cancel, mode); }, "query unload");
+    if (Cancel != 0) return;
     Runtime::instance().raise([&] { Form_Unload(Cancel); }, "unload");
     if (Cancel != 0) return;
     destroyWidgets();
@@ -213,7 +215,7 @@ void Form::destroyWithoutHandlers() {
 }
 
 void Form::closeRequested() {
-    Unload();
+    Unload(UnloadMode::CloseBox);
 }
 
 void Form::resized() {

@@ -15,6 +15,12 @@ class FormWindow;
 
 enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog };
 enum ShowMode { vbModeless = 0, vbModal = 1 };
+// Why a window is closing, as its query-unload handler hears it.
+enum class UnloadMode {
+    CloseBox,  // the student closed it with its close box
+    Code,      // a handler unloaded it
+    ProgramEnd // the main window unloads every window as the program ends
+};
 
 struct FormDesign {
     QString caption;
@@ -41,7 +47,7 @@ public:
 
     // Loads the window (the load handler runs) unless it is loaded already.
     void Load();
-    void Unload();
+    void Unload(UnloadMode mode = UnloadMode::Code);
     void Show(int mode = vbModeless);
     void Hide();
     bool Visible();
@@ -88,6 +94,9 @@ protected:
     // Runs at every opening, on the fresh controls, just before Form_Load.
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
+    // Runs first when the window is asked to close, knowing why; Cancel = 1 keeps it loaded and
+    // the unload handler does not run.
+    virtual void Form_QueryUnload(int& Cancel, UnloadMode mode) {}
     virtual void Form_Unload(int& Cancel) {}
     virtual void Form_Resize() {}
     virtual void Form_Activate() {}

@@ -61,9 +61,15 @@ public:
     std::vector<int> keys;
     int keptAcrossUnload = 0;
     bool cancelUnload = false;
+    bool refuseCloseBox = false;
+    std::vector<ui::UnloadMode> unloadModes;
 
 protected:
     void Form_Load() override { ++loads; }
+    void Form_QueryUnload(int& Cancel, ui::UnloadMode mode) override {
+        unloadModes.push_back(mode);
+        if (refuseCloseBox && mode == ui::UnloadMode::CloseBox) Cancel = 1;
+    }
     void Form_Unload(int& Cancel) override {
         ++unloads;
         if (cancelUnload) Cancel = 1;
@@ -98,6 +104,8 @@ private slots:
         form.loads = form.unloads = form.changes = form.listClicks = form.comboClicks = form.optionClicks = 0;
         form.keys.clear();
         form.cancelUnload = false;
+        form.refuseCloseBox = false;
+        form.unloadModes.clear();
     }
     void cleanup() { ui::Runtime::instance().reset(); }
 
@@ -122,6 +130,40 @@ private slots:
         frmSample->cancelUnload = true;
         frmSample->Unload();
         QVERIFY(ui::FormHandle<SampleForm>::object().isLoaded());
+    }
+
+    void unloadHearsWhyTheWindowCloses_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<ui::UnloadMode>("mode");
+        QTest::newRow("close box") << 0 << ui::UnloadMode::CloseBox;
+        QTest::newRow("handler") << 1 << ui::UnloadMode::Code;
+        QTest::newRow("program end") << 2 << ui::UnloadMode::ProgramEnd;
+    }
+    void unloadHearsWhyTheWindowCloses() {
+        QFETCH(int, way);
+        QFETCH(ui::UnloadMode, mode);
+        auto& form = ui::FormHandle<SampleForm>::object();
+        frmSample->Show();
+        if (way == 0)
+            frmSample->window()->close();
+        else if (way == 1)
+            frmSample->Command1.press();
+        else
+            frmSample->Unload(ui::UnloadMode::ProgramEnd);
+        QVERIFY(!form.isLoaded());
+        QCOMPARE(form.unloadModes, std::vector<ui::UnloadMode>{mode});
+        QCOMPARE(form.unloads, 1);
+    }
+
+    void queryUnloadCanRefuseTheCloseBoxAlone() {
+        auto& form = ui::FormHandle<SampleForm>::object();
+        frmSample->refuseCloseBox = true;
+        frmSample->Show();
+        frmSample->window()->close();
+        QVERIFY(form.isLoaded());
+        QCOMPARE(form.unloads, 0); // refused before the unload handler
+        frmSample->Unload();
+        QVERIFY(!form.isLoaded());
     }
 
     void everyProgramWriteRaisesChange() {

@@ -1,13 +1,10 @@
 #include "windows/circuits/frmParallel.h"
 
-#include "windows/circuits/CircuitBoxes.h"
 #include "core/circuits/CircuitMath.h"
 #include "core/circuits/DecimalKeyFilter.h"
 #include "core/shell/NumberText.h"
 #include "ui/Runtime.h"
-
-#include <QEvent>
-#include <QWidget>
+#include "windows/circuits/CircuitBoxes.h"
 
 ui::FormHandle<frmParallelForm> frmParallel;
 
@@ -104,23 +101,6 @@ public:
 
 private:
     std::int16_t& flag_;
-};
-
-// The close box does what "Close" does: the window hides and stays as it is.
-class CloseBoxHides : public QObject {
-public:
-    CloseBoxHides(QWidget* window, std::function<void()> hide) : QObject(window), hide_(std::move(hide)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Close) return false;
-        event->ignore();
-        ui::Runtime::instance().dispatch(hide_, "close box");
-        return true;
-    }
-
-private:
-    std::function<void()> hide_;
 };
 
 } // namespace
@@ -223,16 +203,14 @@ void frmParallelForm::keepPositive(ui::TextBox& box) {
     box.setSelLength(1);
 }
 
-void frmParallelForm::hideOnCloseBox() {
-    // Once per load: "Reset" runs the load handler again on the same window.
-    QWidget* w = window();
-    if (!w || closeBoxGeneration_ == loadGeneration()) return;
-    closeBoxGeneration_ = loadGeneration();
-    w->installEventFilter(new CloseBoxHides(w, [this] { Hide(); }));
+void frmParallelForm::Form_QueryUnload(int& Cancel, ui::UnloadMode mode) {
+    // The close box does what "Close" does: the window hides and stays as it is.
+    if (mode != ui::UnloadMode::CloseBox) return;
+    Cancel = 1;
+    Hide();
 }
 
 void frmParallelForm::Form_Load() {
-    hideOnCloseBox();
     Guard guard(InternalChange);
     writeBox(r1, QStringLiteral("20"));
     writeBox(r2, QStringLiteral("40"));

@@ -1,7 +1,7 @@
 #pragma once
-#include "windows/circuits/CircuitDrawing.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "windows/circuits/CircuitDrawing.h"
 
 #include <cstdint>
 
@@ -50,6 +50,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, ui::UnloadMode mode) override;
 
 private:
     void Command1_Click();
@@ -76,8 +77,6 @@ private:
     void showCurrent();
     void showVoltage();
     void equivalent();
-    void hideOnCloseBox();
-    int closeBoxGeneration_ = -1;
 };
 
 extern ui::FormHandle<frmParallelForm> frmParallel;

@@ -106,7 +106,7 @@ frmDiaryForm::LoadAnswer frmDiaryForm::askLoadQuestion() {
                    ui::vbYesNoCancel + ui::vbCritical, QStringLiteral("Error loading file.."));
     if (answer == ui::vbYes) return LoadAnswer::GoOn;
     if (answer == ui::vbNo) return LoadAnswer::Stop;
-    unloadNow();
+    Unload();
     return LoadAnswer::Unloaded;
 }
 
@@ -297,20 +297,13 @@ bool frmDiaryForm::mayClose() {
                       ui::vbYesNo + ui::vbExclamation) == ui::vbYes;
 }
 
-void frmDiaryForm::unloadNow() {
-    closing_ = true;
-    Unload();
-    closing_ = false;
-}
-
 void frmDiaryForm::Command2_Click() {
-    if (mayClose()) unloadNow();
+    if (mayClose()) Unload();
 }
 
-void frmDiaryForm::Form_Unload(int& Cancel) {
+void frmDiaryForm::Form_QueryUnload(int& Cancel, ui::UnloadMode mode) {
     // The close box asks like "Exit Diary".
-    if (closing_) return;
-    if (!mayClose()) Cancel = 1;
+    if (mode == ui::UnloadMode::CloseBox && !mayClose()) Cancel = 1;
 }
 
 void frmDiaryForm::box_KeyPress(int& /*KeyAscii*/) {

@@ -40,7 +40,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload(int& Cancel) override;
+    void Form_QueryUnload(int& Cancel, ui::UnloadMode mode) override;
 
 private:
     void SelDate_DateClick();
@@ -62,12 +62,10 @@ private:
     void fillBoxes(const QString& title, const QString& text);
     // The exit: saves or drops as the student answers; true when the window may go.
     bool mayClose();
-    void unloadNow();
 
     std::unique_ptr<kestrova::DiaryStore> store_;
     int activatedGeneration_ = -1;
     bool filling_ = false;
-    bool closing_ = false;
     // The student refused to replace a diary file that did not load completely: autosaves keep off
     // it until they agree when saving on purpose.
     bool replaceRefused_ = false;

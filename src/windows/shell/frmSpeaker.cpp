@@ -3,13 +3,13 @@
 #include "core/shell/Books.h"
 #include "core/shell/Class1.h"
 #include "core/shell/Cp1252.h"
-#include "windows/shell/MainPictures.h"
 #include "core/shell/Paths.h"
+#include "ui/AppObjects.h"
+#include "ui/Runtime.h"
+#include "windows/shell/MainPictures.h"
 #include "windows/shell/ToolWindows.h"
 #include "windows/shell/frmAbout.h"
 #include "windows/shell/frmSplash.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -326,7 +326,8 @@ void frmSpeakerForm::SysInfo1_DisplayChanged() {
 void frmSpeakerForm::UnloadOtherWindows() {
     const auto loaded = ui::Runtime::instance().loadedForms();
     for (ui::Form* form : loaded)
-        if (form != this && form->isLoaded() && form->Caption() != Caption()) form->Unload();
+        if (form != this && form->isLoaded() && form->Caption() != Caption())
+            form->Unload(ui::UnloadMode::ProgramEnd);
 }
 
 void frmSpeakerForm::Form_Unload(int& Cancel) {
