@@ -135,6 +135,8 @@ void Control::setToolTipText(const QString& text) {
 
 void Control::SetFocus() {
     if (!widget_ || !common_.visible || !common_.enabled) return;
+    // Nor can a control inside a hidden container (another tab's page): Qt would give it the focus.
+    if (QWidget* top = widget_->window(); top != widget_ && !widget_->isVisibleTo(top)) return;
     widget_->setFocus(Qt::OtherFocusReason);
 }
 

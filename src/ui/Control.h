@@ -98,7 +98,8 @@ public:
     void setToolTipText(const QString& text);
     QString Tag() const { return common_.tag; }
     void setTag(const QString& tag) { common_.tag = tag; }
-    // A hidden or disabled control cannot take the focus; asking is then a no-op.
+    // A hidden or disabled control, or one in a hidden container, cannot take the focus; asking is
+    // then a no-op.
     void SetFocus();
     void Refresh();
 
