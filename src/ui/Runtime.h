@@ -81,6 +81,7 @@ public:
     const ScreenInfo& screenInfo();
     using ModalHook = std::function<void(Form&)>;
     void setModalHook(ModalHook hook) { modalHook_ = std::move(hook); }
+    const ModalHook& modalHook() const { return modalHook_; }
     // In tests End and the last unload only record what they would do.
     void setTestMode(bool on) { testMode_ = on; }
     bool testMode() const { return testMode_; }

@@ -21,7 +21,7 @@ MessageBoxScript::MessageBoxScript() : previous_(ui::Runtime::instance().present
 }
 
 MessageBoxScript::~MessageBoxScript() {
-    ui::Runtime::instance().setPresenter(nullptr);
+    ui::Runtime::instance().setPresenter(previous_);
 }
 
 MessageBoxScript& MessageBoxScript::expect(const QString& text, int style, const QString& title, int answer) {
@@ -50,11 +50,11 @@ QStringList MessageBoxScript::failures() const {
     return all;
 }
 
-AutoAnswer::AutoAnswer() : previous_(nullptr) {
+AutoAnswer::AutoAnswer() : previous_(ui::Runtime::instance().presenter()) {
     ui::Runtime::instance().setPresenter(this);
 }
 AutoAnswer::~AutoAnswer() {
-    ui::Runtime::instance().setPresenter(nullptr);
+    ui::Runtime::instance().setPresenter(previous_);
 }
 int AutoAnswer::present(const QString& text, int style, const QString& title) {
     shown.append(describe(text, style, title));

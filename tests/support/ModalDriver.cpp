@@ -7,12 +7,12 @@
 
 namespace testing {
 
-ModalDriver::ModalDriver() {
+ModalDriver::ModalDriver() : previous_(ui::Runtime::instance().modalHook()) {
     ui::Runtime::instance().setModalHook([this](ui::Form& form) { run(form); });
 }
 
 ModalDriver::~ModalDriver() {
-    ui::Runtime::instance().setModalHook({});
+    ui::Runtime::instance().setModalHook(previous_);
 }
 
 ModalDriver& ModalDriver::onModal(const QString& name, Action action) {

@@ -3,6 +3,7 @@
 // as the student would and closes it. A window left open, or one that nobody expected, is closed by
 // force and reported, so no test hangs.
 #include "ui/Form.h"
+#include "ui/Runtime.h"
 
 #include <QStringList>
 #include <deque>
@@ -26,6 +27,7 @@ private:
     std::deque<std::pair<QString, Action>> expected_;
     QStringList seen_;
     QStringList failures_;
+    ui::Runtime::ModalHook previous_;
 };
 
 } // namespace testing

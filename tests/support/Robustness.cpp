@@ -31,6 +31,7 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
     RobustnessResult result;
     ui::Runtime& runtime = ui::Runtime::instance();
     AutoAnswer answers;
+    const ui::Runtime::ModalHook previousHook = runtime.modalHook();
     runtime.setModalHook([](ui::Form& modal) { modal.Unload(); });
     const int faultsBefore = runtime.faultCount();
     std::mt19937 rng(seed);
@@ -89,7 +90,7 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
         ui::DoEvents();
         ++result.steps;
     }
-    runtime.setModalHook({});
+    runtime.setModalHook(previousHook);
     result.faults = runtime.faultCount() - faultsBefore;
     result.ended = runtime.ended();
     result.log = recent.join(QStringLiteral("; "));
