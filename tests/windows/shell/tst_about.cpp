@@ -4,8 +4,8 @@
 #include "core/shell/Class1.h"
 #include "core/shell/SystemInfo.h"
 #include "windows/shell/frmAbout.h"
-#include "support/MessageBoxScript.h"
 #include "support/Robustness.h"
+#include "support/Student.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 
@@ -95,18 +95,19 @@ private slots:
 
     void creditsPaneIsRevealedOnce() {
         fixture::writeBook(dir_.path() + "/credits.book", {"{\\rtf1\\ansi Thanks to ", "Ms Rao\\par}"});
+        testing::Student student;
         frmAbout->Show();
         // Out of sight below the client area until asked for.
         QVERIFY(about().RichTextBox1.Top() >= about().ScaleHeight());
         QCOMPARE(about().Height(), 4008.0 + 372);
-        about().credits.press();
+        student.click(about().credits);
         QCOMPARE(about().Height(), 7092.0);
         QVERIFY(!about().credits.Enabled());
         QVERIFY(about().RichTextBox1.Top() + about().RichTextBox1.Height() <= about().ScaleHeight() + 12);
         QCOMPARE(about().window()->height(), ui::twipsToPixelsY(about().ScaleHeight()));
         // The line breaks put between the credits' lines are white space to the rich text.
         QCOMPARE(about().RichTextBox1.Text().trimmed(), QStringLiteral("Thanks to Ms Rao"));
-        about().credits.press();
+        student.click(about().credits);
         QCOMPARE(about().Height(), 7092.0);
     }
 
@@ -139,11 +140,14 @@ private slots:
     }
     void okEnterAndEscapeClose() {
         QFETCH(int, how);
+        testing::Student student;
         frmAbout->Show();
         if (how == 0)
-            about().cmdOK.press();
+            student.click(about().cmdOK);
+        else if (how == 1)
+            student.enter(about());
         else
-            QTest::keyClick(about().window(), how == 1 ? Qt::Key_Return : Qt::Key_Escape);
+            student.escape(about());
         QVERIFY(!about().isLoaded());
     }
 
@@ -178,11 +182,11 @@ private slots:
         if (programThere) fixture::writeFile(tools.path() + "/MSINFO32.EXE", "program");
         launcher_.succeeds = startWorks;
         frmAbout->Show();
-        testing::MessageBoxScript boxes;
+        testing::Student student;
         if (expectedStart.isEmpty())
-            boxes.expect(kUnavailable, 0, QStringLiteral("The Kestrova Package"), ui::vbOK);
-        about().cmdSysInfo.press();
-        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join('\n')));
+            student.expectBox(kUnavailable, 0, QStringLiteral("The Kestrova Package"), ui::vbOK);
+        student.click(about().cmdSysInfo);
+        QVERIFY2(student.done(), qPrintable(student.report()));
         QCOMPARE(locator_.asked, expectedAsked);
         if (expectedStart.isEmpty()) {
             QCOMPARE(launcher_.started.size(), startWorks ? 0 : 1);
