@@ -265,6 +265,22 @@ void Student::clickNode(ui::TreeView& tree, ui::Node& node) {
     emit view->itemClicked(item, 0);
 }
 
+void Student::clickNode(ui::TreeView& tree, const QStringList& keyPath) {
+    const std::vector<ui::Node*>* level = &tree.Roots();
+    ui::Node* found = nullptr;
+    for (const QString& key : keyPath) {
+        const auto it =
+            std::find_if(level->begin(), level->end(), [&](ui::Node* n) { return n->Key() == key; });
+        if (it == level->end()) {
+            fail(QStringLiteral("the tree has no node %1").arg(keyPath.join(QLatin1Char('/'))));
+            return;
+        }
+        found = *it;
+        level = &found->children();
+    }
+    if (found) clickNode(tree, *found);
+}
+
 void Student::pressButton(ui::Toolbar& toolbar, const QString& key) {
     if (!reachable(toolbar, "press a button of")) return;
     if (!toolbar.Buttons(key)) {

@@ -108,6 +108,8 @@ public:
     void choose(ui::ComboBox& combo, int index);
     // A node of a tree, as the tree reports a click; the node is made current.
     void clickNode(ui::TreeView& tree, ui::Node& node);
+    // The node reached from the top through these keys ({"Main", "maths", "quad"}).
+    void clickNode(ui::TreeView& tree, const QStringList& keyPath);
     // A toolbar button; nothing when it is hidden or disabled.
     void pressButton(ui::Toolbar& toolbar, const QString& key);
     // The window's close box.

@@ -1,13 +1,13 @@
 // The about box: its texts, the credits pane, and the way to the system-information viewer through
 // a fake settings store and launcher.
-#include "support/BookFixture.h"
 #include "core/shell/Class1.h"
 #include "core/shell/SystemInfo.h"
-#include "windows/shell/frmAbout.h"
+#include "support/BookFixture.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
+#include "windows/shell/frmAbout.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

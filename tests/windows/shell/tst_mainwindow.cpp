@@ -1,17 +1,16 @@
 // The main window: the menu tree as built from a program folder, the slide, node clicks and the
 // reader pane, the toolbar, ending the program and the display-change test.
-#include "support/BookFixture.h"
 #include "core/shell/Class1.h"
 #include "core/shell/Cp1252.h"
+#include "support/BookFixture.h"
+#include "support/FakeScreen.h"
+#include "support/Robustness.h"
+#include "support/Student.h"
+#include "ui/AppObjects.h"
+#include "ui/Runtime.h"
 #include "windows/shell/frmAbout.h"
 #include "windows/shell/frmSpeaker.h"
 #include "windows/shell/frmSplash.h"
-#include "support/FakeScreen.h"
-#include "support/MessageBoxScript.h"
-#include "support/ModalDriver.h"
-#include "support/Robustness.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -83,16 +82,6 @@ ui::Node* nodeAt(const QStringList& path) {
         level = &found->children();
     }
     return found;
-}
-
-// The student's click on a node, as the tree reports it.
-void click(ui::Node* node) {
-    QVERIFY(node);
-    QTreeWidget* tree = speaker().TreeView1.treeWidget();
-    QTreeWidgetItem* item = speaker().TreeView1.itemOf(*node);
-    QVERIFY(tree && item);
-    tree->setCurrentItem(item);
-    emit tree->itemClicked(item, 0);
 }
 
 QByteArray codesOf(const QString& caption) {
@@ -216,12 +205,12 @@ private slots:
         QCOMPARE(frmSplash->ProgressBar2.Max(), 0.0f);
         // A click on a childless "misc" needs a path it cannot build: it ends quietly.
         const int faults = ui::Runtime::instance().faultCount();
-        testing::MessageBoxScript boxes;
-        click(nodeAt({"Main", "misc"}));
+        testing::Student student;
+        student.clickNode(speaker().TreeView1, {"Main", "misc"});
         QCOMPARE(ui::Runtime::instance().faultCount(), faults);
         QCOMPARE(browserText(), QStringLiteral("The start book"));
         QVERIFY(speaker().isLoaded());
-        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join('\n')));
+        QVERIFY2(student.done(), qPrintable(student.report()));
     }
 
     void nodeClicksShowBooks_data() {
@@ -246,37 +235,40 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(QString, shown);
         makeFolder();
+        testing::Student student;
         frmSpeaker->Show();
-        click(nodeAt(path));
+        student.clickNode(speaker().TreeView1, path);
         QCOMPARE(browserText(), shown);
     }
 
     void missingBooksShowTheErrorText() {
         const QString root = makeFolder(false);
+        testing::Student student;
         frmSpeaker->Show();
         QCOMPARE(speaker().Browser.Text(), kNavigateErrorText);
         // A chapter that went missing after the scan.
         QFile::remove(root + "/misc/Algebra/ch02.book");
-        click(nodeAt({"Main", "misc", "Algebra", "ch02"}));
+        student.clickNode(speaker().TreeView1, {"Main", "misc", "Algebra", "ch02"});
         QCOMPARE(speaker().Browser.Text(), kNavigateErrorText);
         // A book that can be read again replaces the error text.
-        click(nodeAt({"Main", "misc", "Algebra", "ch01"}));
+        student.clickNode(speaker().TreeView1, {"Main", "misc", "Algebra", "ch01"});
         QCOMPARE(browserText(), QStringLiteral("Algebra chapter one"));
     }
 
     void slideInAndOutTwice() {
         makeFolder();
+        testing::Student student;
         frmSpeaker->Show();
         auto& tree = speaker().TreeView1;
         QCOMPARE(tree.Left(), -5004.0);
         QCOMPARE(codesOf(speaker().Expand.Caption()), QByteArray("\xBE\xBE\xBE\xBE\xAE"));
         for (int round = 0; round < 2; ++round) {
-            speaker().Expand.press();
+            student.click(speaker().Expand);
             QCOMPARE(tree.Left(), -4.0);
             QVERIFY(speaker().TreeShown);
             QCOMPARE(codesOf(speaker().Expand.Caption()), QByteArray("\xAC\xBE\xBE\xBE\xBE"));
             QCOMPARE(tree.widget()->x(), 0);
-            speaker().Expand.press();
+            student.click(speaker().Expand);
             QCOMPARE(tree.Left(), -5004.0);
             QVERIFY(!speaker().TreeShown);
             QCOMPARE(codesOf(speaker().Expand.Caption()), QByteArray("\xBE\xBE\xBE\xBE\xAE"));
@@ -291,7 +283,8 @@ private slots:
         makeFolder();
         frmSpeaker->Show();
         QVERIFY(QTest::qWaitForWindowExposed(speaker().window()));
-        speaker().Expand.press();
+        testing::Student student;
+        student.click(speaker().Expand);
         QTreeWidget* tree = speaker().TreeView1.treeWidget();
         // The tree lies over the reader pane.
         QVERIFY(tree->geometry().intersects(speaker().Browser.widget()->geometry()));
@@ -358,14 +351,14 @@ private slots:
         // The dictionary is shown but cannot be pressed; its handler still answers.
         QVERIFY(bar.actionOf("dic")->isVisible());
         QVERIFY(!bar.actionOf("dic")->isEnabled());
-        testing::MessageBoxScript boxes;
-        bar.press("dic");
-        boxes.expect(
+        testing::Student student;
+        student.pressButton(bar, "dic");
+        student.expectBox(
             QStringLiteral("This module has not been added to this package. It will not be available until "
                            "we can work out copyright agreements"),
             64, QStringLiteral("User package not included"), ui::vbOK);
         speaker().Toolbar1_ButtonClick(*bar.Buttons("dic"));
-        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join('\n')));
+        QVERIFY2(student.done(), qPrintable(student.report()));
         QVERIFY(speaker().isLoaded());
     }
 
@@ -381,12 +374,13 @@ private slots:
         frmSpeaker->Show();
         frmProbeA->Show();
         frmProbeB->Show();
+        testing::Student student;
         if (how == "End")
-            click(nodeAt({"Main", "End"}));
+            student.clickNode(speaker().TreeView1, {"Main", "End"});
         else if (how == "exit")
-            speaker().Toolbar1.press("exit");
+            student.pressButton(speaker().Toolbar1, "exit");
         else
-            speaker().window()->close();
+            student.closeBox(speaker());
         QCOMPARE(unloadLog, (QStringList{"frmProbeA before main", "frmProbeB before main"}));
         QVERIFY(!speaker().isLoaded());
         QVERIFY(ui::Runtime::instance().loadedForms().empty()); // the splash went too
@@ -397,13 +391,13 @@ private slots:
     void aboutFromTheTree() {
         makeFolder();
         frmSpeaker->Show();
-        testing::ModalDriver modal;
-        modal.onModal("frmAbout", [](ui::Form& form) {
-            QCOMPARE(form.Caption(), QStringLiteral("About The Kestrova Package"));
-            QTest::keyClick(form.window(), Qt::Key_Escape);
+        testing::Student student;
+        student.onModal("frmAbout", [&](ui::Form& form) {
+            QCOMPARE(student.shown(form), QStringLiteral("About The Kestrova Package"));
+            student.escape(form);
         });
-        click(nodeAt({"Main", "About"}));
-        QVERIFY2(modal.done(), qPrintable(modal.failures().join('\n')));
+        student.clickNode(speaker().TreeView1, {"Main", "About"});
+        QVERIFY2(student.done(), qPrintable(student.report()));
         QVERIFY(!ui::FormHandle<frmAboutForm>::object().isLoaded());
         QVERIFY(speaker().isLoaded());
     }
@@ -424,9 +418,9 @@ private slots:
         frmSpeaker->Show();
         frmProbeA->Show();
         testing::FakeScreen screen(width, height, 120);
-        testing::MessageBoxScript boxes;
+        testing::Student student;
         if (ends)
-            boxes.expect(
+            student.expectBox(
                 QStringLiteral(
                     "Sorry, but this software requires your monitor resolution to be 1024 X 768 at any "
                     "colour depth in order to work. Please check your computer's display properties from "
@@ -436,7 +430,7 @@ private slots:
         ui::Runtime::instance().notifyDisplayChanged();
         ui::Runtime::instance().notifyDisplayChanged(); // one change, however many signals
         QTest::qWait(20);
-        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join('\n')));
+        QVERIFY2(student.done(), qPrintable(student.report()));
         QCOMPARE(ui::Runtime::instance().ended(), ends);
         QCOMPARE(speaker().isLoaded(), !ends);
         QVERIFY(unloadLog.isEmpty()); // ending at once runs no unload handler
