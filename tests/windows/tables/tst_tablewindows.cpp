@@ -2,14 +2,13 @@
 // Search button and Enter, the toggle and the ratio list; the grids against the program-wide tables.
 #include "core/shell/Class1.h"
 #include "core/shell/NumberText.h"
-#include "support/MessageBoxScript.h"
-#include "support/Robustness.h"
-#include "support/Typing.h"
 #include "core/tables/TableLookup.h"
-#include "windows/tables/frmLog.h"
-#include "windows/tables/frmTrig.h"
+#include "support/Robustness.h"
+#include "support/Student.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
+#include "windows/tables/frmLog.h"
+#include "windows/tables/frmTrig.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,21 +29,6 @@ frmTrigForm& trigWindow() {
     return ui::FormHandle<frmTrigForm>::object();
 }
 
-// Typed key by key through the box's filter, or put in whole as a paste (which no filter sees).
-void enter(ui::TextBox& box, const QString& text, bool paste) {
-    auto* line = qobject_cast<QLineEdit*>(box.widget());
-    QVERIFY(line);
-    line->clear();
-    if (paste)
-        line->insert(text);
-    else
-        testing::typeText(line, text);
-}
-
-void click(ui::CommandButton& button) {
-    QTest::mouseClick(button.widget(), Qt::LeftButton);
-}
-
 // What a log cell shows by the words of its rule: the rounded mantissa's signed text without its
 // blank, zeros after it to five characters, and a 0 in front; 0 and 1 written out in full.
 QString logCellByRule(float mantissa) {
@@ -57,17 +41,22 @@ QString logCellByRule(float mantissa) {
     return QLatin1Char('0') + s;
 }
 
-void chooseRatio(int index) {
-    auto* combo = qobject_cast<QComboBox*>(trigWindow().Combo1.widget());
-    QVERIFY(combo);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 } // namespace
 
 class TestTableWindows : public QObject {
     Q_OBJECT
+
+    std::unique_ptr<testing::Student> student_;
+    testing::Student& student() { return *student_; }
+    // Typed key by key through the box's filter, or put in whole as a paste (which no filter sees).
+    void enter(ui::TextBox& box, const QString& text, bool paste) {
+        if (paste)
+            student().paste(box, text);
+        else
+            student().retype(box, text);
+    }
+    void click(ui::CommandButton& button) { student().click(button); }
+    void chooseRatio(int index) { student().choose(trigWindow().Combo1, index); }
 
 private slots:
     void initTestCase() {
@@ -76,7 +65,9 @@ private slots:
         Class1::BuildAntilogTable();
         Class1::BuildRatioTables();
     }
+    void init() { student_ = std::make_unique<testing::Student>(); }
     void cleanup() {
+        student_.reset();
         ui::Runtime::instance().reset();
         QApplication::processEvents();
         QCOMPARE(ui::Runtime::instance().faultCount(), 0);
@@ -191,7 +182,7 @@ void TestTableWindows::logLookup() {
     QFETCH(int, row);
     QFETCH(int, col);
     QFETCH(QString, cell);
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     frmLogForm& w = logWindow();
     enter(w.Text1, text, paste);
     click(w.Command2);
@@ -293,7 +284,7 @@ void TestTableWindows::antilogLookup() {
     QFETCH(int, row);
     QFETCH(int, col);
     QFETCH(QString, cell);
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     frmLogForm& w = logWindow();
     click(w.Command1);
     QCOMPARE(w.Command1.Caption(), QStringLiteral("Show Logarithms"));
@@ -334,7 +325,7 @@ void TestTableWindows::refusedNumbers() {
     QFETCH(QString, text);
     QFETCH(bool, paste);
     QFETCH(QString, message);
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     frmLogForm& w = logWindow();
     if (antilog) click(w.Command1);
     enter(w.Text1, QStringLiteral("3"), false);
@@ -342,28 +333,27 @@ void TestTableWindows::refusedNumbers() {
     const QString before = w.Label2.Caption();
     const int row = w.MSFlexGrid1.Row(), col = w.MSFlexGrid1.Col();
     enter(w.Text1, text, paste);
-    testing::MessageBoxScript boxes;
-    boxes.expect(message, ui::vbInformation, QStringLiteral("The Kestrova Package"), ui::vbOK);
+    student().expectBox(message, ui::vbInformation, QStringLiteral("The Kestrova Package"), ui::vbOK);
     click(w.Command2);
-    QVERIFY2(boxes.done(), qPrintable(boxes.failures().join(QLatin1Char('\n'))));
+    QVERIFY2(student().done(), qPrintable(student().report()));
     QCOMPARE(w.Label2.Caption(), before);
     QCOMPARE(w.MSFlexGrid1.Row(), row);
     QCOMPARE(w.MSFlexGrid1.Col(), col);
 }
 
 void TestTableWindows::enterSearches() {
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     frmLogForm& w = logWindow();
     enter(w.Text1, QStringLiteral("2"), false);
-    QTest::keyClick(w.Text1.widget(), Qt::Key_Return);
+    student().enter(w.Text1);
     QCOMPARE(w.Text1.Text(), QStringLiteral("2")); // Enter itself is not typed
     QCOMPARE(w.MSFlexGrid1.Row(), 11);
     QVERIFY(w.Label2.Caption().startsWith(QLatin1String("The log of 2 is ")));
 
-    frmTrig->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("trig")));
     frmTrigForm& t = trigWindow();
     enter(t.Text1, QStringLiteral("30"), false);
-    QTest::keyClick(t.Text1.widget(), Qt::Key_Return);
+    student().enter(t.Text1);
     QCOMPARE(t.Text1.Text(), QStringLiteral("30"));
     QCOMPARE(
         t.Label2.Caption(),
@@ -372,7 +362,7 @@ void TestTableWindows::enterSearches() {
 }
 
 void TestTableWindows::lookupOutsideTableKeepsCurrentCell() {
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     frmLogForm& w = logWindow();
     enter(w.Text1, QStringLiteral("2"), false);
     click(w.Command2);
@@ -447,7 +437,7 @@ void TestTableWindows::ratioLookup() {
     QFETCH(QString, text);
     QFETCH(bool, paste);
     QFETCH(QString, result);
-    frmTrig->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("trig")));
     frmTrigForm& w = trigWindow();
     chooseRatio(ratio);
     enter(w.Text1, text, paste);
@@ -467,7 +457,7 @@ void TestTableWindows::ratioLookup() {
 // ---- the grids ----
 
 void TestTableWindows::logGridIsTheLogTable() {
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     const ui::Grid& g = logWindow().MSFlexGrid1;
     QCOMPARE(g.Rows(), 91);
     QCOMPARE(g.Cols(), 101);
@@ -491,7 +481,7 @@ void TestTableWindows::logGridIsTheLogTable() {
 }
 
 void TestTableWindows::antilogGridIsTheAntilogTable() {
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     frmLogForm& w = logWindow();
     click(w.Command1);
     const ui::Grid& g = w.MSFlexGrid1;
@@ -516,7 +506,7 @@ void TestTableWindows::antilogGridIsTheAntilogTable() {
 }
 
 void TestTableWindows::ratioGridsAreTheRatioTables() {
-    frmTrig->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("trig")));
     frmTrigForm& w = trigWindow();
     const ui::Grid& g = w.MSFlexGrid1;
     QCOMPARE(g.Rows(), 91);
@@ -558,7 +548,7 @@ void TestTableWindows::ratioGridsAreTheRatioTables() {
 }
 
 void TestTableWindows::toggleAndReopen() {
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     frmLogForm& w = logWindow();
     enter(w.Text1, QStringLiteral("2"), false);
     click(w.Command2);
@@ -579,7 +569,7 @@ void TestTableWindows::toggleAndReopen() {
     click(w.Command3);
     QApplication::processEvents();
     QVERIFY(!w.isLoaded());
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     QVERIFY(w.ShowingLogs);
     QCOMPARE(w.Command1.Caption(), QStringLiteral("Show Antilogarithms"));
     QCOMPARE(w.MSFlexGrid1.Rows(), 91);
@@ -591,7 +581,7 @@ void TestTableWindows::toggleAndReopen() {
 }
 
 void TestTableWindows::trigReopensFresh() {
-    frmTrig->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("trig")));
     frmTrigForm& w = trigWindow();
     enter(w.Text1, QStringLiteral("30"), false);
     click(w.Command1);
@@ -601,7 +591,7 @@ void TestTableWindows::trigReopensFresh() {
     click(w.Command2);
     QApplication::processEvents();
     QVERIFY(!w.isLoaded());
-    frmTrig->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("trig")));
     QCOMPARE(w.Combo1.ListIndex(), 0);
     QCOMPARE(w.Combo1.Text(), QStringLiteral("Sine"));
     QCOMPARE(w.MSFlexGrid1.TextMatrix(31, 1), QStringLiteral(" .5"));
@@ -612,16 +602,16 @@ void TestTableWindows::trigReopensFresh() {
 }
 
 void TestTableWindows::gridHasFocusOnOpen() {
-    frmLog->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("log")));
     QVERIFY(QTest::qWaitForWindowActive(logWindow().window()));
     QCOMPARE(QApplication::focusWidget(), logWindow().MSFlexGrid1.widget());
-    QTest::keyClick(logWindow().MSFlexGrid1.widget(), Qt::Key_Tab);
+    student().tab(logWindow());
     QCOMPARE(QApplication::focusWidget(), logWindow().Text1.widget());
     logWindow().Unload();
-    frmTrig->Show();
+    QVERIFY(student().openFromToolbar(QStringLiteral("trig")));
     QVERIFY(QTest::qWaitForWindowActive(trigWindow().window()));
     QCOMPARE(QApplication::focusWidget(), trigWindow().MSFlexGrid1.widget());
-    QTest::keyClick(trigWindow().MSFlexGrid1.widget(), Qt::Key_Tab);
+    student().tab(trigWindow());
     QCOMPARE(QApplication::focusWidget(), trigWindow().Text1.widget());
 }
 
