@@ -1,13 +1,13 @@
 // Start-up: the stages and their texts, the bar, the single-instance end and the display questions
 // on every kind of display, all in one process through a fake screen.
-#include "core/shell/Class1.h"
 #include "app/Main.h"
-#include "windows/shell/frmSpeaker.h"
-#include "windows/shell/frmSplash.h"
+#include "core/shell/Class1.h"
 #include "support/FakeScreen.h"
-#include "support/MessageBoxScript.h"
+#include "support/Student.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
+#include "windows/shell/frmSpeaker.h"
+#include "windows/shell/frmSplash.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,9 +74,9 @@ private slots:
 
     void supportedDisplayAsksNothing() {
         testing::FakeScreen screen(1024, 768, 120);
-        testing::MessageBoxScript boxes;
+        testing::Student student;
         runMain();
-        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join('\n')));
+        QVERIFY2(student.done(), qPrintable(student.report()));
         QVERIFY(!ui::Runtime::instance().ended());
         QCOMPARE(stages, kAllStages);
         // The bar stands at 190 after the logs, 540 after the ratios and 12 at the end.
@@ -116,13 +116,13 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(bool, mainShown);
         testing::FakeScreen screen(width, height, dpi);
-        testing::MessageBoxScript script;
+        testing::Student student;
         for (const QString& box : boxes) {
             const QStringList parts = box.split('|');
-            script.expect(parts[0], YesNoCritical, parts[1], parts[2].toInt());
+            student.expectBox(parts[0], YesNoCritical, parts[1], parts[2].toInt());
         }
         runMain();
-        QVERIFY2(script.done(), qPrintable(script.failures().join('\n')));
+        QVERIFY2(student.done(), qPrintable(student.report()));
         QCOMPARE(ui::Runtime::instance().ended(), !mainShown);
         if (mainShown) QVERIFY(ui::FormHandle<frmSpeakerForm>::object().Visible());
         // An answer No ends at once: no later stage runs.
@@ -132,9 +132,9 @@ private slots:
     void secondInstanceEndsSilentlyAfterTheTables() {
         ui::App::setPrevInstanceForTests(1);
         testing::FakeScreen screen(800, 600, 96); // would ask, if it got that far
-        testing::MessageBoxScript boxes;
+        testing::Student student;
         runMain();
-        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join('\n')));
+        QVERIFY2(student.done(), qPrintable(student.report()));
         QVERIFY(ui::Runtime::instance().ended());
         QCOMPARE(stages.last(), QStringLiteral("Verifying:  Checking Environment"));
         QVERIFY(!ui::FormHandle<frmSpeakerForm>::object().isLoaded());
@@ -143,6 +143,7 @@ private slots:
 
     void statusLinesAreCentred() {
         testing::FakeScreen screen(1024, 768, 120);
+        testing::Student student;
         runMain();
         auto& label = frmSplash->Label1;
         QCOMPARE(label.Left(), double(float((frmSplash->Width() - label.Width()) / 2)));
