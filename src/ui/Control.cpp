@@ -64,8 +64,30 @@ void Control::build() {
     if (!common_.toolTip.isEmpty()) widget_->setToolTip(common_.toolTip);
     widget_->setEnabled(common_.enabled);
     applyProperties();
+    QWidget* focusTaker = widget_->focusProxy() ? widget_->focusProxy() : widget_.data();
+    naturalFocus_ = focusTaker->focusPolicy();
     applyGeometry();
     widget_->setVisible(common_.visible);
+}
+
+bool Control::inSight() const {
+    if (!widget_) return false;
+    QWidget* top = widget_->window();
+    QRect visible(widget_->mapTo(top, QPoint(0, 0)), widget_->size());
+    for (QWidget* p = widget_->parentWidget(); p && p != top; p = p->parentWidget())
+        visible &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+    // The window's client area as designed: a window system may not have resized it yet.
+    const Form& f = form();
+    visible &= QRect(0, 0, twipsToPixelsX(f.ScaleWidth()), twipsToPixelsY(f.ScaleHeight()));
+    // A sliver at an edge (the slid-away tree shows one) is not a control the student can use.
+    return visible.width() * 2 >= widget_->width() && visible.height() * 2 >= widget_->height() &&
+           !visible.isEmpty();
+}
+
+void Control::updateFocusReach() {
+    if (!widget_ || !isTabStop()) return;
+    QWidget* focusTaker = widget_->focusProxy() ? widget_->focusProxy() : widget_.data();
+    focusTaker->setFocusPolicy(inSight() ? naturalFocus_ : Qt::NoFocus);
 }
 
 void Control::release() {
@@ -85,6 +107,7 @@ void Control::applyGeometry() {
                          std::max(0, int(std::lround(size.width()))),
                          std::max(0, int(std::lround(size.height()))));
     geometryApplied();
+    form().updateFocusReach();
 }
 
 void Control::setLeft(double v) {

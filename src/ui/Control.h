@@ -98,9 +98,17 @@ public:
     void setToolTipText(const QString& text);
     QString Tag() const { return common_.tag; }
     void setTag(const QString& tag) { common_.tag = tag; }
+    int TabIndex() const { return common_.tabIndex; }
     // A hidden or disabled control, or one in a hidden container, cannot take the focus; asking is
     // then a no-op.
     void SetFocus();
+    // Whether the control has a place in its window's Tab chain (text boxes, buttons, lists, ...).
+    bool isTabStop() const { return (naturalFocus_ & Qt::TabFocus) == Qt::TabFocus; }
+    // Whether at least half of it, across and down, lies inside its containers' visible area (a
+    // slid-away tree does not).
+    bool inSight() const;
+    // Nothing out of sight takes the focus: the runtime calls this whenever geometry changes.
+    void updateFocusReach();
     void Refresh();
 
     Container& parent() const { return *parent_; }
@@ -138,6 +146,7 @@ private:
     Rect designRect_;
     CommonDesign designCommon_;
     QPointer<QWidget> widget_;
+    Qt::FocusPolicy naturalFocus_ = Qt::NoFocus;
 };
 
 // Maps a typed character to the code a key-press handler receives (8-bit code page), or -1 when

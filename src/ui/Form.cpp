@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ui {
@@ -84,6 +85,7 @@ void Form::ensureLoaded() {
         // Windowless controls paint under the windowed ones, among themselves in design order.
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
             if ((*it)->windowless() && (*it)->widget()) (*it)->widget()->lower();
+        orderTabChain();
         loaded_ = true;
         ++generation_;
         Runtime::instance().formLoaded(this);
@@ -130,6 +132,26 @@ void Form::applyWindowSize() {
         window_->resize(size);
     else
         window_->setFixedSize(size);
+    updateFocusReach();
+}
+
+void Form::orderTabChain() {
+    tabChain_.clear();
+    for (Control* control : controls_)
+        if (control->widget() && control->isTabStop()) tabChain_.push_back(control);
+    std::stable_sort(tabChain_.begin(), tabChain_.end(), [](const Control* a, const Control* b) {
+        const auto place = [](const Control* c) { return c->TabIndex() < 0 ? INT_MAX : c->TabIndex(); };
+        return place(a) < place(b);
+    });
+    for (std::size_t i = 1; i < tabChain_.size(); ++i)
+        QWidget::setTabOrder(tabChain_[i - 1]->widget(), tabChain_[i]->widget());
+    updateFocusReach();
+}
+
+void Form::updateFocusReach() {
+    if (!window_) return;
+    for (Control* control : tabChain_)
+        control->updateFocusReach();
 }
 
 QWidget* Form::containerWidget() {

@@ -86,6 +86,11 @@ public:
 
     // The runtime's End: the widgets go, no handler runs.
     void destroyWithoutHandlers();
+    // The controls that take the focus by Tab, in the order Tab visits them: the numbered ones by
+    // their tab index, then the others in declaration order. Set at each load.
+    const std::vector<Control*>& tabChain() const { return tabChain_; }
+    // Controls out of sight stop taking the focus, and come back to it when in sight again.
+    void updateFocusReach();
     // Every control, in design order.
     const std::vector<Control*>& controls() const { return controls_; }
     void registerControl(Control* control) { controls_.push_back(control); }
@@ -107,6 +112,7 @@ private:
     void createWindow();
     void applyWindowSize();
     void destroyWidgets();
+    void orderTabChain();
     void closeRequested();
     void resized();
     void activated();
@@ -122,6 +128,7 @@ private:
     int generation_ = 0;
     FormWindow* window_ = nullptr;
     std::vector<Control*> controls_;
+    std::vector<Control*> tabChain_;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
 };

@@ -21,6 +21,13 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Tab moves the focus out of a multi-line box, as on the platform; Ctrl+Tab types a tab.
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+                if (auto* area = qobject_cast<QPlainTextEdit*>(watched); area && !area->isReadOnly()) {
+                    area->insertPlainText(QStringLiteral("\t"));
+                    return true;
+                }
+            }
             int code = keyAsciiOf(*key);
             if (code < 0) return false;
             return box_.typed(code, *key);
@@ -72,6 +79,7 @@ QWidget* TextBox::createWidget(QWidget* parent) {
         edit->setVerticalScrollBarPolicy(state_.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                                   : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setTabChangesFocus(true);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { userChanged(); });
         edit->installEventFilter(new TextBoxFilter(*this, edit));
         edit->viewport()->installEventFilter(new TextBoxFilter(*this, edit->viewport()));

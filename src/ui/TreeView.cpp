@@ -3,6 +3,7 @@
 #include "ui/ImageList.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -27,6 +28,24 @@ public:
 
 private:
     int rowPixels_;
+};
+
+class EnterChoosesNode : public QObject {
+public:
+    EnterChoosesNode(QObject* parent, std::function<void()> choose)
+        : QObject(parent), choose_(std::move(choose)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        choose_();
+        return true;
+    }
+
+private:
+    std::function<void()> choose_;
 };
 
 } // namespace
@@ -97,6 +116,15 @@ Node* TreeView::Find(const QString& key) const {
     return nullptr;
 }
 
+void TreeView::nodeChosen(QTreeWidgetItem* item) {
+    const int id = item->data(0, kIdRole).toInt();
+    dispatch(
+        [this, id] {
+            if (Node* node = nodeById(id); node && NodeClick) NodeClick(*node);
+        },
+        "node click");
+}
+
 QWidget* TreeView::createWidget(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setColumnCount(1);
@@ -108,14 +136,12 @@ QWidget* TreeView::createWidget(QWidget* parent) {
     tree->setExpandsOnDoubleClick(true);
     // Qt also signals for its own expansions; the program's writes block the signals, so what
     // arrives here is the student's doing.
-    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [this](QTreeWidgetItem* item) {
-        const int id = item->data(0, kIdRole).toInt();
-        dispatch(
-            [this, id] {
-                if (Node* node = nodeById(id); node && NodeClick) NodeClick(*node);
-            },
-            "node click");
-    });
+    QObject::connect(tree, &QTreeWidget::itemClicked, tree,
+                     [this](QTreeWidgetItem* item) { nodeChosen(item); });
+    // Enter on the selected node does what a click on it does.
+    tree->installEventFilter(new EnterChoosesNode(tree, [this, tree] {
+        if (QTreeWidgetItem* item = tree->currentItem()) nodeChosen(item);
+    }));
     QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [this](QTreeWidgetItem* item) {
         const int id = item->data(0, kIdRole).toInt();
         if (Node* node = nodeById(id)) node->expanded_ = true;

@@ -116,6 +116,8 @@ private:
     void sortChildren(Node& node);
     void replaceByText(Node& node);
     void forget(Node* node);
+    // The student chose the item's node (a click, or Enter on the selected one).
+    void nodeChosen(QTreeWidgetItem* item);
 
     Design design_, state_;
     const ImageList* images_ = nullptr;

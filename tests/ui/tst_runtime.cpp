@@ -2,17 +2,20 @@
 // key presses, modal loops, End, message boxes and the nominal window size.
 #include "support/MessageBoxScript.h"
 #include "support/ModalDriver.h"
+#include "support/TabChain.h"
 #include "support/Typing.h"
 #include "ui/AppObjects.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Runtime.h"
+#include "ui/TreeView.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -92,6 +95,34 @@ protected:
 };
 ui::FormHandle<OtherForm> frmOther;
 
+// The keyboard round a window: a tree, a multi-line box, a button.
+class KeysForm : public ui::Form {
+public:
+    KeysForm()
+        : ui::Form("frmKeys", {.caption = QStringLiteral("Keys"), .clientWidth = 6000, .clientHeight = 4000}),
+          Tree(this, {120, 120, 2400, 2000}), Notes(this, {2700, 120, 3000, 2000}, {.multiLine = true}),
+          Ok(this, {120, 2400, 1200, 400}, {.caption = QStringLiteral("OK")}) {
+        Tree.NodeClick = [this](ui::Node& node) { chosen.append(node.Key()); };
+    }
+    ui::TreeView Tree;
+    ui::TextBox Notes;
+    ui::CommandButton Ok;
+    QStringList chosen;
+};
+ui::FormHandle<KeysForm> frmKeys;
+
+// Declared A, B, C, D, E; numbered C 0, A 1, E 2; B and D unnumbered; D starts hidden.
+class TabOrderForm : public ui::Form {
+public:
+    TabOrderForm()
+        : ui::Form("frmTabOrder", {.caption = QStringLiteral("Order")}),
+          A(this, {120, 120, 900, 300}, {.tabIndex = 1}), B(this, {120, 500, 900, 300}),
+          C(this, {120, 900, 900, 300}, {.tabIndex = 0}), D(this, {120, 1300, 900, 300}, {.visible = false}),
+          E(this, {120, 1700, 900, 300}, {.tabIndex = 2}) {}
+    ui::CommandButton A, B, C, D, E;
+};
+ui::FormHandle<TabOrderForm> frmTabOrder;
+
 } // namespace
 
 class RuntimeTest : public QObject {
@@ -164,6 +195,51 @@ private slots:
         QCOMPARE(form.unloads, 0); // refused before the unload handler
         frmSample->Unload();
         QVERIFY(!form.isLoaded());
+    }
+
+    void tabFollowsTheTabIndexThenTheDeclarationOrder() {
+        auto& f = ui::FormHandle<TabOrderForm>::object();
+        frmTabOrder->Show();
+        using Chain = std::vector<const ui::Control*>;
+        QCOMPARE(testing::checkTabChain(f, Chain{&f.C, &f.A, &f.E, &f.B}), QString());
+        // Shown, disabled, moved out of the window: the chain follows at once.
+        f.D.setVisible(true);
+        f.A.setEnabled(false);
+        f.E.setLeft(-2000);
+        QCOMPARE(testing::checkTabChain(f, Chain{&f.C, &f.B, &f.D}), QString());
+        // The next load starts again from the design.
+        frmTabOrder->Unload();
+        frmTabOrder->Show();
+        QCOMPARE(testing::checkTabChain(f, Chain{&f.C, &f.A, &f.E, &f.B}), QString());
+    }
+
+    void enterOnTheSelectedNodeClicksIt() {
+        auto& form = ui::FormHandle<KeysForm>::object();
+        form.chosen.clear();
+        frmKeys->Show();
+        ui::Node& top = form.Tree.Add(nullptr, ui::tvwLast, QStringLiteral("top"), QStringLiteral("Top"));
+        ui::Node& leaf = form.Tree.Add(&top, ui::tvwChild, QStringLiteral("leaf"), QStringLiteral("Leaf"));
+        QTreeWidget* tree = form.Tree.treeWidget();
+        tree->setFocus();
+        tree->setCurrentItem(form.Tree.itemOf(leaf));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QTest::keyClick(tree, Qt::Key_Enter);
+        QCOMPARE(form.chosen, (QStringList{QStringLiteral("leaf"), QStringLiteral("leaf")}));
+    }
+
+    void tabLeavesAMultiLineBoxAndCtrlTabTypesATab() {
+        auto& form = ui::FormHandle<KeysForm>::object();
+        frmKeys->Show();
+        QWidget* notes = form.Notes.widget();
+        notes->setFocus();
+        QTest::keyClicks(notes, QStringLiteral("ab"));
+        QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(notes, Qt::Key_Tab);
+        QCOMPARE(form.Notes.Text(), QStringLiteral("ab\t"));
+        QCOMPARE(form.window()->focusWidget(), form.Ok.widget());
+        QTest::keyClick(form.Ok.widget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(form.window()->focusWidget(), notes);
+        QCOMPARE(form.Notes.Text(), QStringLiteral("ab\t"));
     }
 
     void everyProgramWriteRaisesChange() {

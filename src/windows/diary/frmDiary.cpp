@@ -48,31 +48,37 @@ frmDiaryForm::frmDiaryForm()
       Label5(this, {3120, 840, 3252, 252}, label("Previous Logs", kBold)),
       Label4(this, {3120, 3120, 1800, 252}, label("Title", kBold)),
       Label1(this, {120, 3720, 3000, 252}, label("Log for Selected Date", kBold)),
-      SelDate(this, {120, 1080, 2664, 2256}), txtTitle(this, {3120, 3360, 7212, 288}),
-      List1(this, {3120, 1080, 7212, 1776}), txtLog(this, {120, 4080, 10212, 3132},
-                                                    [] {
-                                                        ui::TextBox::Design d;
-                                                        d.multiLine = true;
-                                                        d.verticalScrollBar = true;
-                                                        d.font = {QStringLiteral("Times New Roman"), 16.2};
-                                                        return d;
-                                                    }()),
+      SelDate(this, {120, 1080, 2664, 2256}, {.tabIndex = 0}),
+      txtTitle(this, {3120, 3360, 7212, 288}, {.tabIndex = 1}),
+      List1(this, {3120, 1080, 7212, 1776}, {.tabIndex = 2}),
+      txtLog(this, {120, 4080, 10212, 3132},
+             [] {
+                 ui::TextBox::Design d;
+                 d.multiLine = true;
+                 d.verticalScrollBar = true;
+                 d.font = {QStringLiteral("Times New Roman"), 16.2};
+                 d.tabIndex = 3;
+                 return d;
+             }()),
       Command2(this, {8400, 7320, 1932, 372},
                [] {
                    ui::CommandButton::Design d;
                    d.caption = QStringLiteral("Exit Diary");
+                   d.tabIndex = 4;
                    return d;
                }()),
       Command3(this, {240, 7320, 2172, 372},
                [] {
                    ui::CommandButton::Design d;
                    d.caption = QStringLiteral("Save Changes");
+                   d.tabIndex = 5;
                    return d;
                }()),
       chkAutosave(this, {2520, 7440, 2652, 252}, [] {
           ui::CheckBox::Design d;
           d.caption = QStringLiteral("Autosave Diary on Change");
           d.value = 1;
+          d.tabIndex = 6;
           return d;
       }()) {
     SelDate.DateClick = [this] { SelDate_DateClick(); };
