@@ -1,11 +1,11 @@
 #pragma once
-// Drives a circuit window as a student would and reads back what it shows: a small script of steps
-// ("type r1 10", "clear r2", "paste vt 1e39", "key", "reset", "close", "open") and the texts of its
-// boxes, captions and key circle by name.
+// A circuit window's controls by name, for small scripts of student steps ("type r1 10", "clear r2",
+// "paste vt 1e39", "key", "reset", "close", "open") run through the student driver, and for reading
+// back the texts of its boxes, captions and key circle.
+#include "support/Student.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-#include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -22,40 +22,15 @@ struct Window {
     ui::CommandButton* reset = nullptr;
     std::function<void()> open;
 
-    QLineEdit* edit(const QString& name) const { return qobject_cast<QLineEdit*>(boxes.at(name)->widget()); }
+    testing::Student* student = nullptr; // the test's driver, set for each test
 
-    // Selects the whole text with keys that are no characters (the boxes refuse Ctrl+A).
-    void selectAll(const QString& name) const {
-        QLineEdit* e = edit(name);
-        e->setFocus();
-        QTest::keyClick(e, Qt::Key_End);
-        QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
-    }
-    void type(const QString& name, const QString& text) const {
-        selectAll(name);
-        QTest::keyClicks(edit(name), text);
-    }
-    // Keys typed where the caret stands (at the end of the text).
-    void keys(const QString& name, const QString& text) const {
-        QLineEdit* e = edit(name);
-        e->setFocus();
-        QTest::keyClick(e, Qt::Key_End);
-        QTest::keyClicks(e, text);
-    }
-    void clear(const QString& name) const {
-        selectAll(name);
-        QTest::keyClick(edit(name), Qt::Key_Backspace);
-    }
-    // What a paste through the context menu does: the text arrives unfiltered, as one edit.
-    void paste(const QString& name, const QString& text) const {
-        QLineEdit* e = edit(name);
-        e->selectAll();
-        e->insert(text);
-    }
-    void clickKey() const {
-        QTest::mouseClick(key->widget(), Qt::LeftButton, {}, key->widget()->rect().center());
-    }
-    static void click(ui::CommandButton* b) { QTest::mouseClick(b->widget(), Qt::LeftButton); }
+    ui::TextBox& box(const QString& name) const { return *boxes.at(name); }
+    void type(const QString& name, const QString& text) const { student->typeOver(box(name), text); }
+    // Keys typed where the caret stands (a click into a box puts it after the text).
+    void keys(const QString& name, const QString& text) const { student->keys(box(name), text); }
+    void clear(const QString& name) const { student->clear(box(name)); }
+    void paste(const QString& name, const QString& text) const { student->paste(box(name), text); }
+    void clickKey() const { student->click(*key); }
 
     void run(const QString& step) const {
         const QString verb = step.section(QLatin1Char(' '), 0, 0);
@@ -72,9 +47,9 @@ struct Window {
         else if (verb == QLatin1String("key"))
             clickKey();
         else if (verb == QLatin1String("reset"))
-            click(reset);
+            student->click(*reset);
         else if (verb == QLatin1String("close"))
-            click(close);
+            student->click(*close);
         else if (verb == QLatin1String("open"))
             open();
         else

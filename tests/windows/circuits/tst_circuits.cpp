@@ -4,12 +4,12 @@
 #include "CircuitHarness.h"
 #include "core/circuits/CircuitMath.h"
 #include "core/circuits/DecimalKeyFilter.h"
+#include "core/shell/NumberText.h"
+#include "support/Robustness.h"
+#include "support/Student.h"
+#include "ui/Runtime.h"
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
-#include "core/shell/NumberText.h"
-#include "support/ModalDriver.h"
-#include "support/Robustness.h"
-#include "ui/Runtime.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -175,13 +175,13 @@ class CircuitsTest : public QObject {
         frmSeries->Show();
         series.clickKey();
         if (series.shown("Label3") != QLatin1String("Plug Key: Click to open")) series.clickKey();
-        Window::click(series.reset);
+        student_->click(*series.reset);
     }
     void startParallel() {
         frmParallel->Show();
         parallel.clickKey();
         if (parallel.shown("plugkey") != QLatin1String("Plug key: Click to open")) parallel.clickKey();
-        Window::click(parallel.reset);
+        student_->click(*parallel.reset);
     }
 
 private slots:
@@ -189,8 +189,11 @@ private slots:
     void init() {
         ui::Runtime::instance().reset();
         faultsBefore_ = ui::Runtime::instance().faultCount();
+        student_ = std::make_unique<testing::Student>();
+        series.student = parallel.student = student_.get();
     }
     void cleanup() {
+        student_.reset();
         QCOMPARE(ui::Runtime::instance().faultCount(), faultsBefore_);
         ui::Runtime::instance().reset();
     }
@@ -264,13 +267,12 @@ private slots:
     void controlKeysAreSwallowed() {
         startSeries();
         QApplication::clipboard()->setText(QStringLiteral("99"));
-        QLineEdit* e = series.edit("r1");
-        e->setFocus();
-        QTest::keyClick(e, Qt::Key_End);
-        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_Return);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+        ui::TextBox& r1 = series.box("r1");
+        student_->key(r1, Qt::Key_End);
+        student_->key(r1, Qt::Key_V, Qt::ControlModifier);
+        student_->enter(r1);
+        student_->key(r1, Qt::Key_A, Qt::ControlModifier);
+        student_->key(r1, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(series.shown("r1"), QStringLiteral(" 20"));
         checkShown(series, kSeriesDefaults);
     }
@@ -416,8 +418,7 @@ private slots:
         for (const QString& step : steps) {
             if (step.startsWith(QLatin1String("then "))) {
                 // Keys typed where the window left the selection.
-                QTest::keyClicks(parallel.edit(step.section(QLatin1Char(' '), 1, 1)),
-                                 step.section(QLatin1Char(' '), 2));
+                parallel.keys(step.section(QLatin1Char(' '), 1, 1), step.section(QLatin1Char(' '), 2));
                 continue;
             }
             parallel.run(step);
@@ -429,40 +430,40 @@ private slots:
     // Shown modally, as the main window's tree shows them: "Close" ends the wait; the series window
     // is unloaded, the parallel one only hidden and shown again as it was.
     void modalShow() {
-        testing::ModalDriver driver;
-        driver.onModal("frmSeries", [&](ui::Form&) {
+        testing::Student& student = *student_;
+        student.onModal("frmSeries", [&](ui::Form&) {
             series.type("cells", "2");
-            Window::click(series.close);
+            student.click(*series.close);
         });
-        driver.onModal("frmParallel", [&](ui::Form&) {
+        student.onModal("frmParallel", [&](ui::Form&) {
             parallel.type("cells", "2");
             parallel.clickKey();
-            Window::click(parallel.close);
+            student.click(*parallel.close);
         });
-        driver.onModal("frmParallel", [&](ui::Form&) {
+        student.onModal("frmParallel", [&](ui::Form&) {
             checkShown(parallel, with(kParallelDefaults + kParallelOpen,
                                       {"cells|2", "vt| 40", "i1|0", "i2|0", "i3|0", ma(" 0"), mv(" 0")}));
             parallel.clickKey();
-            Window::click(parallel.close);
+            student.click(*parallel.close);
         });
-        frmSeries->Show(ui::vbModal);
+        QVERIFY(student.openFromTree("ress"));
         QVERIFY(!series.form->isLoaded());
-        frmParallel->Show(ui::vbModal);
+        QVERIFY(student.openFromTree("resp"));
         QVERIFY(parallel.form->isLoaded() && !parallel.form->Visible());
-        frmParallel->Show(ui::vbModal);
-        QVERIFY2(driver.done(), qPrintable(driver.failures().join("; ")));
+        QVERIFY(student.openFromTree("resp"));
+        QVERIFY2(student.done(), qPrintable(student.report()));
         QCOMPARE(parallel.shown("i1"), QStringLiteral(" 2"));
     }
 
     void parallelCloseKeepsItLoaded() {
         startParallel();
         parallel.type("r3", "15");
-        Window::click(parallel.close);
+        student_->click(*parallel.close);
         QVERIFY(!parallel.form->Visible());
         QVERIFY(parallel.form->isLoaded());
         // The close box does the same.
         frmParallel->Show();
-        parallel.form->window()->close();
+        student_->closeBox(*parallel.form);
         QVERIFY(!parallel.form->Visible());
         QVERIFY(parallel.form->isLoaded());
         frmParallel->Show();
@@ -472,7 +473,7 @@ private slots:
 
     void seriesCloseUnloads() {
         startSeries();
-        Window::click(series.close);
+        student_->click(*series.close);
         QVERIFY(!series.form->isLoaded());
     }
 
@@ -646,6 +647,7 @@ private slots:
 
 private:
     int faultsBefore_ = 0;
+    std::unique_ptr<testing::Student> student_;
 };
 
 QTEST_MAIN(CircuitsTest)
