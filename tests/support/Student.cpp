@@ -96,9 +96,9 @@ int Student::present(const QString& text, int style, const QString& title) {
         expectedBoxes_.front().style == style && expectedBoxes_.front().title == title) {
         answer = expectedBoxes_.front().answer;
         expectedBoxes_.pop_front();
-    } else if (auto rule = std::find_if(standing_.begin(), standing_.end(),
+    } else if (auto rule = std::find_if(standing_.rbegin(), standing_.rend(),
                                         [&](const auto& r) { return matches(r.first, text, style, title); });
-               rule != standing_.end()) {
+               rule != standing_.rend()) {
         answer = rule->second;
     } else if (!expectedBoxes_.empty()) {
         const ExpectedBox& box = expectedBoxes_.front();

@@ -69,7 +69,7 @@ public:
     // The next box must be exactly this one; it gets `answer`.
     Student& expectBox(const QString& text, int style, const QString& title, int answer);
     // Every box that matches gets `answer`, whenever it comes and however often (boxes expected in
-    // order come first). Rules are tried in the order they were given.
+    // order come first). The newest rule that matches answers, so a later rule overrides an earlier.
     Student& answerBoxes(const BoxMatch& match, int answer);
     // Every box shown so far, in order.
     const std::vector<ShownBox>& boxes() const { return boxes_; }

@@ -130,7 +130,9 @@ private slots:
 
     void boxesByOrderAndByTitle() {
         testing::Student student;
-        student.expectBox(QStringLiteral("First?"), ui::vbYesNo, kTitle, ui::vbNo)
+        student
+            .answerBoxes({}, ui::vbNo) // every other box; the rules given later come first
+            .expectBox(QStringLiteral("First?"), ui::vbYesNo, kTitle, ui::vbNo)
             .answerBoxes({.title = QStringLiteral("Saving")}, ui::vbCancel)
             .answerBoxes({.textStart = QStringLiteral("Disk"), .style = ui::vbExclamation}, ui::vbOK);
         QCOMPARE(ui::MsgBox(QStringLiteral("Again?"), ui::vbYesNoCancel, QStringLiteral("Saving")),
@@ -139,8 +141,9 @@ private slots:
         QCOMPARE(ui::MsgBox(QStringLiteral("Disk full"), ui::vbExclamation), int(ui::vbOK));
         QCOMPARE(ui::MsgBox(QStringLiteral("Still?"), ui::vbYesNoCancel, QStringLiteral("Saving")),
                  int(ui::vbCancel));
+        QCOMPARE(ui::MsgBox(QStringLiteral("Anything"), ui::vbYesNo), int(ui::vbNo));
         QCOMPARE(student.boxesTitled(QStringLiteral("Saving")).size(), size_t(2));
-        QCOMPARE(student.boxes().size(), size_t(4));
+        QCOMPARE(student.boxes().size(), size_t(5));
         QVERIFY2(student.done(), qPrintable(student.report()));
     }
 

@@ -1,12 +1,11 @@
 // The diary window driven as a student would: calendar and list clicks, typing, the exit questions,
 // autosave, failed saves and damaged files.
-#include "windows/diary/frmDiary.h"
 #include "core/shell/Class1.h"
-#include "support/MessageBoxScript.h"
 #include "support/Robustness.h"
-#include "support/Typing.h"
+#include "support/Student.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
+#include "windows/diary/frmDiary.h"
 
 #include <QAbstractItemModel>
 #include <QCalendarWidget>
@@ -37,25 +36,6 @@ const QString kExitTitle = u"Changes not saved"_s;
 const QString kSaved = u"Personal Diary - Saved"_s;
 const QString kNotSaved = u"Personal Diary - Not Saved"_s;
 
-// Answers boxes through a function and records them (for texts that carry the system's own reason).
-class Answering : public ui::MessageBoxPresenter {
-public:
-    explicit Answering(std::function<int(const QString&, int)> answer) : answer_(std::move(answer)) {
-        previous_ = ui::Runtime::instance().presenter();
-        ui::Runtime::instance().setPresenter(this);
-    }
-    ~Answering() override { ui::Runtime::instance().setPresenter(previous_); }
-    int present(const QString& text, int style, const QString&) override {
-        shown.append(text);
-        return answer_(text, style);
-    }
-    QStringList shown;
-
-private:
-    std::function<int(const QString&, int)> answer_;
-    ui::MessageBoxPresenter* previous_;
-};
-
 frmDiaryForm& diary() {
     return ui::FormHandle<frmDiaryForm>::object();
 }
@@ -80,57 +60,35 @@ private:
         store.load();
         return store.listItems();
     }
-    // Shows the window; `script` holds the boxes its opening asks.
-    void open(testing::MessageBoxScript& script) {
+    std::unique_ptr<testing::Student> student_;
+    testing::Student& student() { return *student_; }
+
+    // Shows the window; the boxes its opening asks are expected before.
+    void open() {
         diary().Show();
         QVERIFY2(diary().Visible(), "window not shown");
         // Activation comes from the window system, as it does inside the modal loop.
         QVERIFY(QTest::qWaitForWindowActive(diary().window()));
         QCoreApplication::processEvents();
-        QVERIFY2(script.done(), qPrintable(script.failures().join(u'\n')));
-    }
-    void openQuietly() {
-        testing::MessageBoxScript script;
-        open(script);
+        QVERIFY2(student().done(), qPrintable(student().report()));
     }
     QCalendarWidget* calendar() { return static_cast<QCalendarWidget*>(diary().SelDate.widget()); }
-    QLineEdit* title() { return static_cast<QLineEdit*>(diary().txtTitle.widget()); }
-    QPlainTextEdit* log() { return static_cast<QPlainTextEdit*>(diary().txtLog.widget()); }
     QListWidget* list() { return static_cast<QListWidget*>(diary().List1.widget()); }
 
-    // A mouse click on the date's cell, as the student makes it.
     void clickDate(const QDate& date) {
-        QCalendarWidget* cal = calendar();
-        cal->setCurrentPage(date.year(), date.month());
-        auto* view = cal->findChild<QTableView*>();
-        QVERIFY(view);
-        QAbstractItemModel* model = view->model();
-        for (int row = 1; row < model->rowCount(); ++row)
-            for (int col = 0; col < model->columnCount(); ++col) {
-                const QModelIndex index = model->index(row, col);
-                if (model->data(index).toInt() != date.day()) continue;
-                // The first rows may show the end of the previous month, the last the next month's start.
-                if ((row <= 2 && date.day() > 20) || (row >= 4 && date.day() < 15)) continue;
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-                QCOMPARE(diary().SelDate.Value(), date);
-                return;
-            }
-        QFAIL("date not on the page");
+        student().clickDate(diary().SelDate, date);
+        QCOMPARE(diary().SelDate.Value(), date);
     }
-    void clickItem(int row) {
-        QVERIFY(row < list()->count());
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                          list()->visualItemRect(list()->item(row)).center());
-    }
-    void press(ui::CommandButton& button) { static_cast<QPushButton*>(button.widget())->click(); }
     void untickAutosave() {
-        static_cast<QCheckBox*>(diary().chkAutosave.widget())->click();
+        student().click(diary().chkAutosave);
         QCOMPARE(diary().chkAutosave.Value(), 0);
     }
-    void selectAllAndDelete(QWidget* box) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
+    // The boxes shown since `from`, by text.
+    QStringList boxTextsSince(size_t from) {
+        QStringList texts;
+        for (size_t i = from; i < student().boxes().size(); ++i)
+            texts << student().boxes()[i].text;
+        return texts;
     }
 
 private slots:
@@ -142,8 +100,10 @@ private slots:
         QVERIFY(dir_->isValid());
         ui::App::setPath(dir_->path());
         ui::Calendar::setTodayProvider([] { return kToday; });
+        student_ = std::make_unique<testing::Student>();
     }
     void cleanup() {
+        student_.reset();
         ui::Runtime::instance().reset();
         ui::Calendar::setTodayProvider({});
         dir_.reset();
@@ -151,7 +111,7 @@ private slots:
 
     void calendarSetsAreRefusedWhenInvalidAndRaiseNothing() {
         writeDiary([](kestrova::DiaryStore&) {});
-        openQuietly();
+        open();
         int clicks = 0;
         auto saved = diary().SelDate.DateClick;
         diary().SelDate.DateClick = [&] { ++clicks; };
@@ -171,17 +131,18 @@ private slots:
     // First use: two load questions, an empty diary, an entry typed and autosaved; after a restart the
     // entry comes back.
     void firstUseTypeAutosaveAndFindAgainAfterRestart() {
-        testing::MessageBoxScript script;
-        script.expect(kLoadText, 19, kLoadTitle, ui::vbYes).expect(kLoadText, 19, kLoadTitle, ui::vbYes);
-        open(script);
+        student()
+            .expectBox(kLoadText, 19, kLoadTitle, ui::vbYes)
+            .expectBox(kLoadText, 19, kLoadTitle, ui::vbYes);
+        open();
         QCOMPARE(diary().Caption(), kSaved);
         QCOMPARE(diary().txtTitle.Text(), QString());
         QCOMPARE(list()->count(), 0);
 
-        testing::typeText(title(), u"Trip"_s);
-        testing::typeText(log(), u"Went to the lake."_s);
-        QTest::keyClick(log(), Qt::Key_Return);
-        testing::typeText(log(), u"Swam."_s);
+        student().keys(diary().txtTitle, u"Trip"_s);
+        student().keys(diary().txtLog, u"Went to the lake."_s);
+        student().enter(diary().txtLog);
+        student().keys(diary().txtLog, u"Swam."_s);
         QCOMPARE(diary().Caption(), kSaved); // the caption follows at the next store
         clickDate(QDate(2024, 3, 20));
         QCOMPARE(diary().Caption(), kSaved);
@@ -189,9 +150,9 @@ private slots:
         QCOMPARE(diary().txtTitle.Text(), QString());
         QCOMPARE(entriesOnDisk(), QStringList{u"15/3/2024  -  Trip"_s});
 
-        press(diary().Command2);
+        student().click(diary().Command2);
         QVERIFY(!diary().isLoaded());
-        openQuietly();
+        open();
         QCOMPARE(diary().txtTitle.Text(), u"Trip"_s);
         QCOMPARE(diary().txtLog.Text(), u"Went to the lake.\r\nSwam."_s);
     }
@@ -211,23 +172,21 @@ private slots:
         QFETCH(QStringList, onDisk);
         writeDiary([](kestrova::DiaryStore&) {});
         for (bool closeBox : {false, true}) {
-            openQuietly();
+            open();
             untickAutosave();
-            testing::typeText(title(), u"Notes"_s);
-            testing::MessageBoxScript script;
-            script.expect(kExitText, 35, kExitTitle, answer);
+            student().keys(diary().txtTitle, u"Notes"_s);
+            student().expectBox(kExitText, 35, kExitTitle, answer);
             if (closeBox)
-                diary().window()->close();
+                student().closeBox(diary());
             else
-                press(diary().Command2);
-            QVERIFY2(script.done(), qPrintable(script.failures().join(u'\n')));
+                student().click(diary().Command2);
+            QVERIFY2(student().done(), qPrintable(student().report()));
             QCOMPARE(diary().isLoaded(), stillOpen);
             QCOMPARE(entriesOnDisk(), onDisk);
             if (stillOpen) {
                 QCOMPARE(diary().txtTitle.Text(), u"Notes"_s);
-                testing::MessageBoxScript no;
-                no.expect(kExitText, 35, kExitTitle, ui::vbNo);
-                press(diary().Command2);
+                student().expectBox(kExitText, 35, kExitTitle, ui::vbNo);
+                student().click(diary().Command2);
                 QVERIFY(!diary().isLoaded());
             }
             QFile::remove(diaryPath());
@@ -241,10 +200,10 @@ private slots:
             s.StoreEntry(15, 3, 2024, u"Old"_s, u"Old text"_s);
             s.StoreEntry(1, 3, 2024, u"Keep"_s, u"Kept"_s);
         });
-        openQuietly();
+        open();
         QCOMPARE(diary().txtTitle.Text(), u"Old"_s);
-        selectAllAndDelete(title());
-        selectAllAndDelete(log());
+        student().clear(diary().txtTitle);
+        student().clear(diary().txtLog);
         clickDate(QDate(2024, 3, 16));
         QCOMPARE(diary().Caption(), kSaved);
         QCOMPARE(entriesOnDisk(), QStringList{u"1/3/2024  -  Keep"_s});
@@ -252,13 +211,11 @@ private slots:
         // Autosave off: a Delete-key edit alone makes the exit ask.
         clickDate(QDate(2024, 3, 1));
         untickAutosave();
-        title()->setFocus();
-        QTest::keyClick(title(), Qt::Key_Home);
-        QTest::keyClick(title(), Qt::Key_Delete);
-        testing::MessageBoxScript script;
-        script.expect(kExitText, 35, kExitTitle, ui::vbYes);
-        press(diary().Command2);
-        QVERIFY2(script.done(), qPrintable(script.failures().join(u'\n')));
+        student().key(diary().txtTitle, Qt::Key_Home);
+        student().key(diary().txtTitle, Qt::Key_Delete);
+        student().expectBox(kExitText, 35, kExitTitle, ui::vbYes);
+        student().click(diary().Command2);
+        QVERIFY2(student().done(), qPrintable(student().report()));
         QCOMPARE(entriesOnDisk(), QStringList{u"1/3/2024  -  eep"_s});
     }
 
@@ -269,26 +226,25 @@ private slots:
             s.StoreEntry(5, 7, 2002, u"Trip"_s, u"Lake"_s);
             s.StoreEntry(9, 1, 2010, u"School"_s, u"Exams"_s);
         });
-        openQuietly();
+        open();
         untickAutosave();
-        clickItem(1);
+        student().clickRow(diary().List1, 1);
         QCOMPARE(diary().SelDate.Value(), QDate(2010, 1, 9));
         QCOMPARE(diary().txtTitle.Text(), u"School"_s);
         QCOMPARE(diary().txtLog.Text(), u"Exams"_s);
         QCOMPARE(diary().Caption(), kNotSaved);
-        log()->setFocus();
-        QTest::keyClick(log(), Qt::Key_End, Qt::ControlModifier);
-        testing::typeText(log(), u" passed"_s);
+        student().key(diary().txtLog, Qt::Key_End, Qt::ControlModifier);
+        student().keys(diary().txtLog, u" passed"_s);
         // The calendar moves by keyboard: no date click, the boxes still belong to 9/1/2010.
         calendar()->setFocus();
         QTest::keyClick(calendar()->findChild<QTableView*>(), Qt::Key_Right);
         QCOMPARE(diary().SelDate.Value(), QDate(2010, 1, 10));
-        clickItem(0);
+        student().clickRow(diary().List1, 0);
         QCOMPARE(diary().txtTitle.Text(), u"Trip"_s);
         QCOMPARE(diary().store()->listItems(),
                  (QStringList{u"5/7/2002  -  Trip"_s, u"9/1/2010  -  School"_s}));
         QCOMPARE(diary().store()->entry(2).Text, u"Exams passed"_s);
-        press(diary().Command3);
+        student().click(diary().Command3);
         QCOMPARE(diary().Caption(), kSaved);
         QCOMPARE(entriesOnDisk().size(), 2);
     }
@@ -298,20 +254,16 @@ private slots:
             s.StoreEntry(31, 2, 2023, u"Odd"_s, u"x"_s);
             s.StoreEntry(2, 2, 2023, u"Fine"_s, u"y"_s);
         });
-        openQuietly();
+        open();
         const QString text = u"This entry is invalid. Do you want to delete it?"_s;
-        {
-            testing::MessageBoxScript script;
-            script.expect(text, 20, ui::App::Title(), ui::vbNo);
-            clickItem(0);
-            QVERIFY2(script.done(), qPrintable(script.failures().join(u'\n')));
-            QCOMPARE(list()->count(), 2);
-            QCOMPARE(diary().SelDate.Value(), kToday);
-        }
-        testing::MessageBoxScript script;
-        script.expect(text, 20, ui::App::Title(), ui::vbYes);
-        clickItem(0);
-        QVERIFY2(script.done(), qPrintable(script.failures().join(u'\n')));
+        student().expectBox(text, 20, ui::App::Title(), ui::vbNo);
+        student().clickRow(diary().List1, 0);
+        QVERIFY2(student().done(), qPrintable(student().report()));
+        QCOMPARE(list()->count(), 2);
+        QCOMPARE(diary().SelDate.Value(), kToday);
+        student().expectBox(text, 20, ui::App::Title(), ui::vbYes);
+        student().clickRow(diary().List1, 0);
+        QVERIFY2(student().done(), qPrintable(student().report()));
         QCOMPARE(entriesOnDisk(), QStringList{u"2/2/2023  -  Fine"_s});
         QCOMPARE(diary().Caption(), kSaved);
     }
@@ -320,39 +272,38 @@ private slots:
     // asked save, and nothing typed is lost; once the folder is back, the save goes through.
     void failedSaveKeepsEverythingAndSaysSo() {
         writeDiary([](kestrova::DiaryStore&) {});
-        openQuietly();
+        open();
         const QString folder = dir_->path();
         QVERIFY(QDir(folder).removeRecursively());
         {
             QFile blocker(folder);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        Answering answers([](const QString&, int) { return int(ui::vbOK); });
-        testing::typeText(title(), u"Lost?"_s);
+        student().answerBoxes({}, ui::vbOK);
+        const size_t first = student().boxes().size();
+        student().keys(diary().txtTitle, u"Lost?"_s);
         clickDate(QDate(2024, 3, 16));
-        QCOMPARE(answers.shown.size(), 1);
-        QVERIFY(answers.shown[0].endsWith(
+        QCOMPARE(boxTextsSince(first).size(), 1);
+        QVERIFY(boxTextsSince(first)[0].endsWith(
             u"Your entries are kept in the diary window, but they are not saved."_s));
         QCOMPARE(diary().Caption(), kNotSaved);
         clickDate(QDate(2024, 3, 17)); // told once until a save succeeds
-        QCOMPARE(answers.shown.size(), 1);
-        press(diary().Command3);
-        QCOMPARE(answers.shown.size(), 2);
+        QCOMPARE(boxTextsSince(first).size(), 1);
+        student().click(diary().Command3);
+        QCOMPARE(boxTextsSince(first).size(), 2);
         QCOMPARE(diary().List1.List(0), u"15/3/2024  -  Lost?"_s);
         QCOMPARE(diary().Caption(), kNotSaved);
 
         // Exit with autosave ticked: the save fails and the student chooses to stay.
-        Answering stay([](const QString& text, int style) {
-            return text.startsWith(u"Your changes have not been saved."_s) && style == 52 ? int(ui::vbNo)
-                                                                                          : int(ui::vbOK);
-        });
-        press(diary().Command2);
+        student().answerBoxes({.textStart = u"Your changes have not been saved."_s, .style = 52}, ui::vbNo);
+        const size_t exiting = student().boxes().size();
+        student().click(diary().Command2);
         QVERIFY(diary().isLoaded());
-        QCOMPARE(stay.shown.size(), 2);
+        QCOMPARE(boxTextsSince(exiting).size(), 2);
 
         QVERIFY(QFile::remove(folder));
         QVERIFY(QDir().mkpath(folder));
-        press(diary().Command3);
+        student().click(diary().Command3);
         QCOMPARE(diary().Caption(), kSaved);
         QCOMPARE(entriesOnDisk(), QStringList{u"15/3/2024  -  Lost?"_s});
     }
@@ -374,30 +325,28 @@ private slots:
         file.write(damaged);
         file.close();
 
-        testing::MessageBoxScript script;
-        script.expect(kLoadText, 19, kLoadTitle, ui::vbYes);
-        open(script);
+        student().expectBox(kLoadText, 19, kLoadTitle, ui::vbYes);
+        open();
         QCOMPARE(diary().List1.List(0), u"1/1/2020  -  One"_s);
 
-        int consentAsked = 0;
-        Answering answers([&](const QString& text, int style) {
-            if (text.startsWith(u"Your diary file could not be read completely."_s) && style == 52) {
-                ++consentAsked;
-                return consentAsked == 1 ? int(ui::vbNo) : int(ui::vbYes);
-            }
-            return int(ui::vbOK);
-        });
-        testing::typeText(title(), u"New"_s);
+        const QString consent = u"Your diary file could not be read completely."_s;
+        const auto consentAsked = [&] {
+            return std::count_if(student().boxes().begin(), student().boxes().end(),
+                                 [&](const testing::ShownBox& box) { return box.text.startsWith(consent); });
+        };
+        student().answerBoxes({}, ui::vbOK).answerBoxes({.textStart = consent, .style = 52}, ui::vbNo);
+        student().keys(diary().txtTitle, u"New"_s);
         clickDate(QDate(2024, 3, 16));
         clickDate(QDate(2024, 3, 17));
-        QCOMPARE(consentAsked, 1);
+        QCOMPARE(consentAsked(), 1);
         {
             QFile again(diaryPath());
             QVERIFY(again.open(QIODevice::ReadOnly));
             QCOMPARE(again.readAll(), damaged);
         }
-        press(diary().Command3);
-        QCOMPARE(consentAsked, 2);
+        student().answerBoxes({.textStart = consent, .style = 52}, ui::vbYes);
+        student().click(diary().Command3);
+        QCOMPARE(consentAsked(), 2);
         QCOMPARE(diary().Caption(), kSaved);
         QVERIFY(!QDir(dir_->path()).entryList({u"*.bak"_s, u"*Diary.data?*"_s}, QDir::Files).isEmpty());
         QCOMPARE(entriesOnDisk().size(), 2);
@@ -405,24 +354,21 @@ private slots:
 
     void charactersOutsideTheCodePageAreReplacedAndTold() {
         writeDiary([](kestrova::DiaryStore&) {});
-        openQuietly();
-        testing::MessageBoxScript script;
-        script.expect(u"Some characters cannot be kept in the diary and were stored as \"?\"."_s, 64,
-                      ui::App::Title(), ui::vbOK);
+        open();
+        student().expectBox(u"Some characters cannot be kept in the diary and were stored as \"?\"."_s, 64,
+                            ui::App::Title(), ui::vbOK);
         // Typed keys are mapped to the code page as they come; a paste brings the text as it is.
-        QGuiApplication::clipboard()->setText(u"Snow \u2603 \u20ac"_s);
-        title()->setFocus();
-        title()->paste();
+        student().paste(diary().txtTitle, u"Snow \u2603 \u20ac"_s);
         clickDate(QDate(2024, 3, 16));
-        QVERIFY2(script.done(), qPrintable(script.failures().join(u'\n')));
+        QVERIFY2(student().done(), qPrintable(student().report()));
         QCOMPARE(entriesOnDisk(), QStringList{u"15/3/2024  -  Snow ? \u20ac"_s});
     }
 
     // Activation runs once per showing: coming back to the window keeps what was typed.
     void returningToTheWindowKeepsTyping() {
         writeDiary([](kestrova::DiaryStore&) {});
-        openQuietly();
-        testing::typeText(title(), u"Draft"_s);
+        open();
+        student().keys(diary().txtTitle, u"Draft"_s);
         QWidget other;
         other.show();
         other.activateWindow();
@@ -445,7 +391,7 @@ private slots:
             s.StoreEntry(15, 3, 2024, u"A day at the lake"_s, u"We swam.\r\nThen we ate."_s);
             s.StoreEntry(2, 3, 2024, u"Exams"_s, u"Maths went well."_s);
         });
-        openQuietly();
+        open();
         const QString out = qEnvironmentVariable("KESTROVA_GRAB");
         if (!out.isEmpty()) QVERIFY(diary().window()->grab().save(out));
         QCOMPARE(diary().window()->size(), QSize(865, 651));
