@@ -6,6 +6,7 @@
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
 #include "windows/diary/frmDiary.h"
+#include "windows/plotting/frmGraph.h"
 #include "windows/solvers/frmQuad.h"
 #include "windows/tables/frmLog.h"
 #include "windows/tables/frmTrig.h"
@@ -22,6 +23,10 @@ bool showModal(const QString& key) {
     }
     if (key == QLatin1String("resp")) {
         frmParallel->Show(ui::vbModal);
+        return true;
+    }
+    if (key == QLatin1String("graph")) {
+        frmGraph->Show(ui::vbModal);
         return true;
     }
     if (key == QLatin1String("personaldiary")) {

@@ -3,10 +3,33 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace ui {
+
+namespace {
+// Breaks a caption at blanks into lines that fit `room` pixels; a word wider than the room keeps a
+// line of its own.
+QString wrapped(const QString& caption, const QFontMetrics& metrics, int room) {
+    if (metrics.horizontalAdvance(caption) <= room) return caption;
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
 
 // ---- CommandButton ----
 CommandButton::CommandButton(Container* parent, Rect rect, Design design)
@@ -25,14 +48,26 @@ QWidget* CommandButton::createWidget(QWidget* parent) {
     return b;
 }
 
+void CommandButton::showCaption() {
+    QPushButton* b = button();
+    if (!b) return;
+    if (!state_.wordWrap) {
+        b->setText(state_.caption);
+        return;
+    }
+    const int margin = 2 * (b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                            b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+    b->setText(wrapped(state_.caption, b->fontMetrics(), b->width() - margin));
+}
+
 void CommandButton::applyProperties() {
-    button()->setText(state_.caption);
+    showCaption();
     if (state_.customPointer && !state_.mouseIcon.isNull()) button()->setCursor(QCursor(state_.mouseIcon));
 }
 
 void CommandButton::setCaption(const QString& caption) {
     state_.caption = caption;
-    if (QPushButton* b = button()) b->setText(caption);
+    showCaption();
 }
 
 void CommandButton::setMouseIcon(const QPixmap& picture) {

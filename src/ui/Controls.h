@@ -34,6 +34,7 @@ public:
         Alignment alignment = Alignment::Left;
         QColor backColor{};
         QColor foreColor{};
+        bool sunken = false; // a sunken edge instead of the single border
         KESTROVA_COMMON_DESIGN
     };
     Label(Container* parent, Rect rect, Design design);
@@ -124,6 +125,7 @@ public:
         bool cancel = false;
         QPixmap mouseIcon{}; // custom pointer picture
         bool customPointer = false;
+        bool wordWrap = false; // a caption too wide for the button goes on over more lines
         KESTROVA_COMMON_DESIGN
     };
     CommandButton(Container* parent, Rect rect, Design design);
@@ -145,9 +147,11 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
     void resetToDesign() override { state_ = design_; }
     void applyProperties() override;
+    void geometryApplied() override { showCaption(); }
 
 private:
     QPushButton* button() const;
+    void showCaption();
     Design design_, state_;
 };
 

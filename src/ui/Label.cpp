@@ -63,7 +63,10 @@ void Label::applyProperties() {
     l->setText(displayText(state_.caption));
     l->setWordWrap(state_.wordWrap);
     l->setAlignment(qtAlignment(state_.alignment));
-    if (state_.border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (state_.sunken)
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    else if (state_.border)
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette palette = l->palette();
     if (state_.foreColor.isValid()) palette.setColor(QPalette::WindowText, state_.foreColor);
     if (state_.backColor.isValid()) palette.setColor(QPalette::Window, state_.backColor);
