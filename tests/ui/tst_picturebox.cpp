@@ -300,6 +300,24 @@ private slots:
         QVERIFY(form.Board.ops().empty());
     }
 
+    // A shape over the drawing shows above it and leaves it as it was when it moves or goes.
+    void aShapeOverlaysTheDrawingWithoutErasingIt() {
+        auto& form = *frmPicture;
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        form.Sheet.Line(0, 2, 5, 2, Qt::red);
+        const QImage drawing = form.Sheet.image();
+        form.Dot.Move(1, 1, 2, 2); // a circle through (2, 1) ... (2, 3), crossing the line
+        form.Dot.setVisible(true);
+        const QImage shown = form.Sheet.widget()->grab().toImage();
+        QCOMPARE(shown.pixelColor(form.Sheet.pixelOf(4, 2)), QColor(Qt::red));
+        QVERIFY(inked(shown.convertToFormat(drawing.format())).size() > inked(drawing).size() + 100);
+        form.Dot.Move(0.5, 0.5, 1, 1);
+        form.Dot.setVisible(false);
+        QCOMPARE(form.Sheet.image(), drawing);
+        QCOMPARE(form.Sheet.widget()->grab().toImage().convertToFormat(drawing.format()), drawing);
+    }
+
     void pointerEventsInScaleUnits() {
         auto& form = *frmPicture;
         form.Show();
