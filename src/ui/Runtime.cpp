@@ -96,11 +96,6 @@ public:
     }
 };
 
-void report(const char* where, const char* what) {
-    std::fprintf(stderr, "kestrova: fault in %s: %s\n", where, what);
-    std::fflush(stderr);
-}
-
 } // namespace
 
 Runtime& Runtime::instance() {
@@ -147,31 +142,34 @@ void Runtime::quitAllLoops() {
 
 void Runtime::dispatch(const std::function<void()>& handler, const char* where) {
     try {
-        handler();
+        if (const auto fault = trapFaults(handler)) report(where, *fault);
     } catch (const EndRequested&) {
         // Every loop has been told to end; nothing more runs in this handler.
-    } catch (const std::exception& e) {
-        ++faults_;
-        report(where, e.what());
-    } catch (...) {
-        ++faults_;
-        report(where, "unknown fault");
     }
 }
 
 void Runtime::raise(const std::function<void()>& handler, const char* where) {
     if (ended_) throw EndRequested{};
+    if (const auto fault = trapFaults(handler)) report(where, *fault);
+}
+
+void Runtime::report(const char* where, const QString& fault) {
+    ++faults_;
+    std::fprintf(stderr, "kestrova: fault in %s: %s\n", where, qPrintable(fault));
+    std::fflush(stderr);
+}
+
+std::optional<QString> trapFaults(const std::function<void()>& body) {
     try {
-        handler();
+        body();
     } catch (const EndRequested&) {
         throw;
     } catch (const std::exception& e) {
-        ++faults_;
-        report(where, e.what());
+        return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        ++faults_;
-        report(where, "unknown fault");
+        return QStringLiteral("unknown fault");
     }
+    return std::nullopt;
 }
 
 void Runtime::runModal(Form& form, QWidget* window) {

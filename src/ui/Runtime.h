@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -97,6 +98,8 @@ public:
 private:
     Runtime();
     void quitAllLoops();
+    // Writes a fault the net caught to standard error, with where it happened.
+    void report(const char* where, const QString& fault);
     void watchScreens();
 
     std::vector<Form*> loaded_;
@@ -116,6 +119,10 @@ private:
     ModalHook modalHook_;
     std::vector<std::function<void()>> displayListeners_;
 };
+
+// Runs `body` as a handler that traps its errors does: a fault in it is caught and its text
+// returned; nothing when it ran through. End is no fault: it goes on up.
+std::optional<QString> trapFaults(const std::function<void()>& body);
 
 // Handles every pending window event, then returns.
 void DoEvents();

@@ -1,5 +1,7 @@
 // The window runtime: loading on touch, fields across unload, events raised by program writes,
 // key presses, modal loops, End, message boxes and the nominal window size.
+#include "core/shell/Fault.h"
+#include "core/shell/ScopedValue.h"
 #include "support/MessageBoxScript.h"
 #include "support/ModalDriver.h"
 #include "support/TabChain.h"
@@ -383,6 +385,20 @@ private slots:
         frmSample->Text1.setText(QStringLiteral("x"));
         QCOMPARE(ui::Runtime::instance().faultCount(), before + 1);
         frmSample->Text1.Change = [] {};
+    }
+
+    void trappedFaultsComeBackAndEndGoesThrough() {
+        const int netFaults = ui::Runtime::instance().faultCount();
+        bool busy = false;
+        const auto fault = ui::trapFaults([&] {
+            const kestrova::ScopedValue guard(busy, true);
+            throw kestrova::Fault(kestrova::Fault::Kind::Overflow, "Overflow");
+        });
+        QCOMPARE(fault, std::optional<QString>(QStringLiteral("Overflow")));
+        QVERIFY(!busy); // the guard lets go however the handler ends
+        QVERIFY(!ui::trapFaults([] {}));
+        QVERIFY_THROWS_EXCEPTION(ui::EndRequested, ui::trapFaults([] { throw ui::EndRequested{}; }));
+        QCOMPARE(ui::Runtime::instance().faultCount(), netFaults); // trapped by the handler, not the net
     }
 
     void faultInALoadHandlerReachesTheToucher() {

@@ -3,6 +3,7 @@
 #include "core/circuits/CircuitMath.h"
 #include "core/circuits/DecimalKeyFilter.h"
 #include "core/shell/NumberText.h"
+#include "core/shell/ScopedValue.h"
 #include "ui/Runtime.h"
 #include "windows/circuits/CircuitBoxes.h"
 
@@ -92,16 +93,8 @@ ui::Label::Design caption(const QString& text) {
     return {.caption = text, .autoSize = true, .transparent = true, .font = times(13.8)};
 }
 
-class Guard {
-public:
-    explicit Guard(std::int16_t& flag) : flag_(flag) { flag_ = -1; }
-    ~Guard() { flag_ = 0; }
-    Guard(const Guard&) = delete;
-    Guard& operator=(const Guard&) = delete;
-
-private:
-    std::int16_t& flag_;
-};
+// True as the 16-bit flags hold it.
+constexpr std::int16_t kTrue = -1;
 
 } // namespace
 
@@ -211,7 +204,7 @@ void frmParallelForm::Form_QueryUnload(int& Cancel, ui::UnloadMode mode) {
 }
 
 void frmParallelForm::Form_Load() {
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, kTrue);
     writeBox(r1, QStringLiteral("20"));
     writeBox(r2, QStringLiteral("40"));
     writeBox(r3, QStringLiteral("60"));
@@ -236,7 +229,7 @@ void frmParallelForm::Command2_Click() {
 }
 
 void frmParallelForm::key_Click() {
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, kTrue);
     if (KeyOpen) {
         plugkeycircle.setFillStyle(0);
         plugkey.setCaption(QStringLiteral("Plug key: Click to open"));
@@ -261,7 +254,7 @@ void frmParallelForm::key_Click() {
 
 void frmParallelForm::cells_Change() {
     if (InternalChange) return;
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, kTrue);
     writeBox(vt, text(product(Val(cells), MillivoltsPerCell)));
     SupplyVoltage = toSingle(Val(vt));
     showVoltage();
@@ -274,7 +267,7 @@ void frmParallelForm::cells_Change() {
 
 void frmParallelForm::vt_Change() {
     if (InternalChange) return;
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, kTrue);
     SupplyVoltage = toSingle(Val(vt));
     writeBox(cells, text(quotient(SupplyVoltage, MillivoltsPerCell)));
     for (int K = 1; K <= 3; ++K)
@@ -288,7 +281,7 @@ void frmParallelForm::vt_Change() {
 void frmParallelForm::r_Change(int K) {
     if (InternalChange) return;
     keepPositive(rBox(K));
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, kTrue);
     writeBranchCurrent(K, true);
     sumCurrents();
     showCurrent();
@@ -298,7 +291,7 @@ void frmParallelForm::r_Change(int K) {
 void frmParallelForm::i_Change(int K) {
     if (InternalChange) return;
     keepPositive(iBox(K));
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, kTrue);
     // With no supply voltage the resistance is undetermined: it keeps its value rather than
     // becoming 0, which later steps would divide by. The same when it would round to 0.
     if (SupplyVoltage != 0) {

@@ -1,9 +1,10 @@
 #include "windows/circuits/frmSeries.h"
 
-#include "windows/circuits/CircuitBoxes.h"
 #include "core/circuits/CircuitMath.h"
 #include "core/circuits/DecimalKeyFilter.h"
 #include "core/shell/NumberText.h"
+#include "core/shell/ScopedValue.h"
+#include "windows/circuits/CircuitBoxes.h"
 
 ui::FormHandle<frmSeriesForm> frmSeries;
 
@@ -89,18 +90,6 @@ ui::TextBox::Design box(const QString& text = {}) {
 ui::Label::Design caption(const QString& text) {
     return {.caption = text, .autoSize = true, .transparent = true, .font = times(13.8)};
 }
-
-// Guard scope: set for the handler's writes, cleared at its end.
-class Guard {
-public:
-    explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Guard() { flag_ = false; }
-    Guard(const Guard&) = delete;
-    Guard& operator=(const Guard&) = delete;
-
-private:
-    bool& flag_;
-};
 
 } // namespace
 
@@ -199,7 +188,7 @@ void frmSeriesForm::Command2_Click() {
 }
 
 void frmSeriesForm::Label5_Click() {
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, true);
     if (KeyOpen) {
         Key.setFillStyle(0);
         Label3.setCaption(QStringLiteral("Plug Key: Click to open"));
@@ -221,7 +210,7 @@ void frmSeriesForm::Label5_Click() {
 
 void frmSeriesForm::cells_Change() {
     if (InternalChange) return;
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, true);
     I = product(Val(cells), MilliampsPerCell);
     showCurrent(product(Val(cells), MilliampsPerCell));
     writeBox(mAText, text(product(Val(cells), MilliampsPerCell)));
@@ -231,7 +220,7 @@ void frmSeriesForm::cells_Change() {
 
 void frmSeriesForm::mAText_Change() {
     if (InternalChange) return;
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, true);
     writeBox(cells, text(quotient(Val(mAText), MilliampsPerCell)));
     // The current comes back from the cells text just written.
     I = product(Val(cells), MilliampsPerCell);
@@ -242,7 +231,7 @@ void frmSeriesForm::mAText_Change() {
 
 void frmSeriesForm::r_Change(ui::TextBox& r, ui::TextBox& v) {
     if (InternalChange) return;
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, true);
     writeBox(v, text(product(Val(r), I)));
     R = totalResistance();
     showResistance(R);
@@ -251,7 +240,7 @@ void frmSeriesForm::r_Change(ui::TextBox& r, ui::TextBox& v) {
 
 void frmSeriesForm::v_Change(ui::TextBox& v, ui::TextBox& r) {
     if (InternalChange) return;
-    Guard guard(InternalChange);
+    const kestrova::ScopedValue guard(InternalChange, true);
     // With no current the resistance is undetermined: it keeps its value.
     if (I != 0) writeBox(r, text(quotient(Val(v), I)));
     R = totalResistance();

@@ -1,4 +1,5 @@
 #include "windows/diary/frmDiary.h"
+#include "core/shell/ScopedValue.h"
 
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
@@ -233,9 +234,8 @@ void frmDiaryForm::SelDate_DateClick() {
         for (int number : numbers) {
             const kestrova::DiaryEntry& entry = store_->entry(number);
             fillBoxes(entry.Title, entry.Text);
-            Busy = true;
+            const kestrova::ScopedValue busy(Busy, true);
             List1.setListIndex(number - 1);
-            Busy = false;
         }
     }
     CurDay = std::int16_t(SelDate.Day());
@@ -244,22 +244,21 @@ void frmDiaryForm::SelDate_DateClick() {
 }
 
 void frmDiaryForm::List1_Click() {
-    if (Busy) {
-        Busy = false;
-        return;
-    }
+    // Raised by our own move of the selection: nothing to store or reload.
+    if (Busy) return;
     if (!store_) return;
     int k = List1.ListIndex();
     std::int16_t d, m, y;
     boxesDate(d, m, y);
     if (!storeBoxes(d, m, y)) return;
-    Busy = true;
-    if (k <= List1.ListCount() - 1) List1.setListIndex(k);
+    if (k <= List1.ListCount() - 1) {
+        const kestrova::ScopedValue busy(Busy, true);
+        List1.setListIndex(k);
+    }
     if (List1.ListIndex() >= 0 && k + 1 <= store_->EntryCount()) {
         k = k + 1;
         const kestrova::DiaryEntry entry = store_->entry(k);
         if (!SelDate.setDate(entry.Day, entry.Month, entry.Year)) {
-            Busy = false;
             if (ui::MsgBox(QStringLiteral("This entry is invalid. Do you want to delete it?"),
                            ui::vbYesNo + ui::vbCritical) == ui::vbYes) {
                 store_->DeleteEntry(k);
@@ -268,15 +267,12 @@ void frmDiaryForm::List1_Click() {
                 RefreshEntryList();
             }
             // No: the entry stays listed; the boxes keep the date they belong to.
-            Busy = false;
             return;
         }
         fillBoxes(entry.Title, entry.Text);
-        Busy = true;
+        const kestrova::ScopedValue busy(Busy, true);
         SelDate_DateClick();
-        Busy = false;
     }
-    Busy = false;
 }
 
 void frmDiaryForm::Command3_Click() {

@@ -1,12 +1,12 @@
 #include "windows/shell/frmAbout.h"
 
 #include "core/shell/Books.h"
-#include "windows/shell/MainPictures.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/Paths.h"
 #include "core/shell/SystemInfo.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
+#include "windows/shell/MainPictures.h"
 
 #include <QFileInfo>
 #include <exception>
@@ -125,7 +125,7 @@ bool frmAboutForm::GetKeyValue(long KeyRoot, const QString& KeyName, const QStri
 
 void frmAboutForm::StartSysInfo() {
     bool started = false;
-    try {
+    const auto fault = ui::trapFaults([&] {
         QString path;
         if (GetKeyValue(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
                         QStringLiteral("PATH"), path)) {
@@ -136,10 +136,6 @@ void frmAboutForm::StartSysInfo() {
             const QString program = kestrova::resolvePathIgnoringCase(path + QStringLiteral("/MSINFO32.EXE"));
             if (QFileInfo(program).isFile()) started = launcher().start(program);
         }
-    } catch (const ui::EndRequested&) {
-        throw;
-    } catch (const std::exception&) {
-        started = false;
-    }
-    if (!started) ui::MsgBox(kUnavailable, ui::vbOKOnly, ui::App::Title());
+    });
+    if (fault || !started) ui::MsgBox(kUnavailable, ui::vbOKOnly, ui::App::Title());
 }

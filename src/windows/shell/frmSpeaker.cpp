@@ -195,16 +195,14 @@ void frmSpeakerForm::scanBooks(ui::Node& anchor) {
 }
 
 void frmSpeakerForm::Navigate(const QString& URL) {
-    try {
+    bool shown = false;
+    const auto fault = ui::trapFaults([&] {
         if (const auto content = kestrova::readLessonBook(URL, kestrova::BookJoin::Nothing)) {
             Browser.setTextRTF(*content);
-            return;
+            shown = true;
         }
-    } catch (const ui::EndRequested&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-    Browser.setText(kNavigateErrorText);
+    });
+    if (fault || !shown) Browser.setText(kNavigateErrorText);
 }
 
 bool frmSpeakerForm::inBookCollection(const ui::Node& node) const {
@@ -216,16 +214,9 @@ bool frmSpeakerForm::inBookCollection(const ui::Node& node) const {
 void frmSpeakerForm::TreeView1_NodeClick(ui::Node& Node) {
     // A click that fails ends quietly, also when the window it shows fails while loading; the
     // fault is written to standard error so it can be traced.
-    const QByteArray key = Node.Key().toUtf8();
-    try {
-        nodeClicked(Node);
-    } catch (const ui::EndRequested&) {
-        throw;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "kestrova: menu tree node \"%s\": %s\n", key.constData(), e.what());
-        std::fflush(stderr);
-    } catch (...) {
-        std::fprintf(stderr, "kestrova: menu tree node \"%s\": unknown fault\n", key.constData());
+    const QString key = Node.Key();
+    if (const auto fault = ui::trapFaults([&] { nodeClicked(Node); })) {
+        std::fprintf(stderr, "kestrova: menu tree node \"%s\": %s\n", qPrintable(key), qPrintable(*fault));
         std::fflush(stderr);
     }
 }
