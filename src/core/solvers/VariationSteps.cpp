@@ -1,0 +1,580 @@
+#include "core/solvers/VariationSteps.h"
+
+#include "core/shell/Class1.h"
+#include "core/shell/Fault.h"
+#include "core/shell/NumberText.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace kestrova {
+
+namespace {
+
+const QString NL = QStringLiteral("\r\n");
+
+QString S(float v) {
+    return signedText(v);
+}
+QString S(double v) {
+    return signedText(v);
+}
+
+double leading(const QString& text) {
+    return readLeading(trimBlanks(text));
+}
+
+// A value that a single-precision field holds without overflowing or vanishing.
+bool fitsSingle(double v) {
+    if (!std::isfinite(v)) return false;
+    const double a = std::fabs(v);
+    return a == 0 || (a <= double(FLT_MAX) && a >= double(FLT_MIN));
+}
+
+bool isWhole(double v) {
+    return std::isfinite(v) && v == std::floor(v);
+}
+
+// The real value whose power p is `base`: base^(1/p). A negative base has one only when p is an odd
+// whole number (a fractional or even power of a real number is never negative).
+double realRoot(double base, double p) {
+    if (p == 1) return base;
+    if (base < 0) {
+        if (isWhole(p) && std::fmod(std::fabs(p), 2.0) == 1.0) return -std::pow(-base, 1.0 / p);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return std::pow(base, 1.0 / p);
+}
+
+// ---- refusals --------------------------------------------------------------------------------------
+
+const QString kInvalidTitle = QStringLiteral("Invalid input");
+
+VariationPress refused(const QString& message) {
+    VariationPress r;
+    r.outcome = VariationOutcome::Refused;
+    r.message = message;
+    r.messageStyle = 16;
+    r.messageTitle = kInvalidTitle;
+    return r;
+}
+
+VariationPress negativeFractional() {
+    return refused(QStringLiteral(
+        "A negative number cannot be raised to the power 0.5 or 0.33. Please enter values of x and y "
+        "that are not negative, or choose a whole power."));
+}
+VariationPress tooLarge() {
+    return refused(QStringLiteral(
+        "The values are too large or too small to be worked out here. Please enter smaller values "
+        "or smaller powers."));
+}
+VariationPress noRealValue(const char* variable) {
+    return refused(QStringLiteral("There is no real value of %1 for this value. Please enter another value.")
+                       .arg(QLatin1String(variable)));
+}
+
+// Whether a power of a field is usable: a real, finite value within the single range.
+enum class PowerCheck { Ok, NegativeFractional, OutOfRange };
+PowerCheck check(double power) {
+    if (std::isnan(power)) return PowerCheck::NegativeFractional;
+    return fitsSingle(power) ? PowerCheck::Ok : PowerCheck::OutOfRange;
+}
+
+// The smallest magnitude the four-decimal pattern shows as a number (a smaller one shows as ".").
+constexpr double kPattern4Least = 0.00005;
+
+} // namespace
+
+// ---- fixed texts -----------------------------------------------------------------------------------
+
+QString VariationSolver::directDescription() {
+    return QStringLiteral(
+               "To start solving, you must first fill in the values of x and y which are given in the "
+               "problem "
+               "where, x varies directly as y. Then fill in the values of the power to which x or y is to be "
+               "raised. If x is not raised to any power, then it will be one by default. It cannot be zero "
+               "because x to the power zero is 1.") +
+           NL +
+           QStringLiteral(
+               " For example, if the problem states: x varies directly as  y and when y = 4, x = 2. "
+               "Then the values of x and y will be 2  and 4 respectively, and their powers will be 1.") +
+           NL +
+           QStringLiteral(
+               " But, if the problem states: The cube of x varies directly as y then the power of x "
+               "will be 3.");
+}
+
+QString VariationSolver::inverseDescription() {
+    return QStringLiteral(
+               "To start solving, you must first fill in the values of x and y which are given in the "
+               "problem "
+               "where, x varies inversly as y. Then fill in the values of the power to which x or y is to be "
+               "raised. If x is not raised to any power, then it will be one by default. It cannot be zero "
+               "because x to the power zero is 1.") +
+           NL +
+           QStringLiteral(
+               " For example, if the problem states: x varies inversly as y and when y = 4, x = 2. "
+               "Then the values of x and y will be 2 and 4 respectively, and their powers will be 1.") +
+           NL +
+           QStringLiteral(
+               " But, if the problem states: The cube of x varies inversly as y then the power of x "
+               "will be 3.");
+}
+
+QString VariationSolver::tableHelp() {
+    return QStringLiteral(
+        "In this sub-module, you must fill in the values for x and y in at least two coloumns and the "
+        "remaining coloumns may be filled fully, partially, or not at all. Then click on 'Start Solving'. "
+        "The "
+        "software will then determine the type of variation between the two or more fully filled coloumns "
+        "and the based on that relation it will fill in the unfilled parts of the table with the "
+        "corresponding values of x or y.");
+}
+
+// ---- input rules -----------------------------------------------------------------------------------
+
+bool VariationSolver::inputsValid(const QString& x, const QString& y) {
+    const QString tx = trimBlanks(x), ty = trimBlanks(y);
+    return !tx.isEmpty() && !ty.isEmpty() && isNumeric(tx) && isNumeric(ty);
+}
+
+bool VariationSolver::oneNewValue(const QString& newX, const QString& newY) {
+    const QString tx = trimBlanks(newX), ty = trimBlanks(newY);
+    return (!tx.isEmpty() && isNumeric(tx) && ty.isEmpty()) ||
+           (!ty.isEmpty() && isNumeric(ty) && tx.isEmpty());
+}
+
+// ---- the presses -----------------------------------------------------------------------------------
+
+void VariationSolver::advance() {
+    // A 16-bit counter: it stops at its largest value instead of overflowing.
+    if (stepcount < std::numeric_limits<std::int16_t>::max()) ++stepcount;
+}
+
+VariationPress VariationSolver::pressDirect(const VariationInputs& in) {
+    const std::int16_t before = stepcount;
+    advance();
+    VariationPress r;
+    if (stepcount >= 1 && stepcount <= 5) {
+        try {
+            r = directStep(stepcount, in);
+        } catch (const Fault&) {
+            r = tooLarge();
+        }
+    } else {
+        r.stepEnabled = false;
+    }
+    if (r.outcome == VariationOutcome::Refused) stepcount = before;
+    return r;
+}
+
+VariationPress VariationSolver::pressInverse(const VariationInputs& in) {
+    const std::int16_t before = stepcount;
+    advance();
+    VariationPress r;
+    if (stepcount >= 1 && stepcount <= 4) {
+        try {
+            r = inverseStep(stepcount, in);
+        } catch (const Fault&) {
+            r = tooLarge();
+        }
+    }
+    if (r.outcome == VariationOutcome::Refused) stepcount = before;
+    return r;
+}
+
+VariationPress VariationSolver::directStep(int step, const VariationInputs& in) {
+    auto& V = VariationValues;
+    VariationPress r;
+    r.outcome = VariationOutcome::Step;
+    r.step = step;
+    switch (step) {
+    case 1: {
+        const double x = leading(in.x), y = leading(in.y);
+        const double px = readLeading(in.px), py = readLeading(in.py);
+        if (!fitsSingle(x) || !fitsSingle(y) || !fitsSingle(px) || !fitsSingle(py)) return tooLarge();
+        const double xp = std::pow(double(float(x)), double(float(px)));
+        const double yp = std::pow(double(float(y)), double(float(py)));
+        for (double p : {xp, yp}) {
+            if (check(p) == PowerCheck::NegativeFractional) return negativeFractional();
+            if (check(p) == PowerCheck::OutOfRange) return tooLarge();
+        }
+        if (float(yp) == 0)
+            return refused(QStringLiteral("The value of y must not be 0, because k is found by dividing by y "
+                                          "to its power. Please enter a value of y other than 0."));
+        if (!fitsSingle(double(float(xp)) / double(float(yp)))) return tooLarge();
+        V[0] = float(x);
+        V[1] = float(y);
+        V[2] = float(px);
+        V[3] = float(py);
+        r.powersLine = S(roundTo(xp, 4)) + QStringLiteral("  =  ") + S(roundTo(yp, 4)) + QStringLiteral("k");
+        r.lockInputs = true;
+        r.enableRefresh = true;
+        r.nextCaption = QStringLiteral("Proceed to step 2");
+        r.explanation =
+            QStringLiteral("Step 1: In this step, we calculate the values of x and y by raising them "
+                           "to their specified powers, which are ") +
+            S(xp) + QStringLiteral(" and ") + S(yp) + QStringLiteral(" respectively.") + NL +
+            QStringLiteral("Here, k is the constant of variation.");
+        return r;
+    }
+    case 2: {
+        const double xp = std::pow(double(V[0]), double(V[2]));
+        const double yp = std::pow(double(V[1]), double(V[3]));
+        V[4] = float(xp / yp);
+        V[5] = float(xp);
+        V[6] = float(yp);
+        // k is shown as the fraction of the two powers in lowest terms when both are whole; the sign
+        // goes to the numerator, and the denominator shows whenever it is not 1.
+        const double limit = std::numeric_limits<std::int32_t>::max();
+        if (isWhole(V[5]) && isWhole(V[6]) && std::fabs(V[5]) <= limit && std::fabs(V[6]) <= limit) {
+            Class1::ReducePair(V[5], V[6]);
+            // The prime table ends at 1223; Euclid takes out what is left.
+            const std::int64_t g = std::gcd(std::int64_t(V[5]), std::int64_t(V[6]));
+            if (g > 1) {
+                V[5] = float(double(V[5]) / double(g));
+                V[6] = float(double(V[6]) / double(g));
+            }
+        }
+        if (V[6] < 0) {
+            V[5] = -V[5];
+            V[6] = -V[6];
+        }
+        const bool fraction = V[6] != 1;
+        r.kLine = QStringLiteral("k   =   ") + S(V[5]);
+        if (fraction) r.kDenominator = S(V[6]);
+        r.nextCaption = QStringLiteral("Proceed to step 3");
+        r.explanation =
+            QStringLiteral("Step 2: In this step we calculate the value of k, by dividing the value "
+                           "of x which is ") +
+            S(V[0]) + QStringLiteral(" to the power ") + S(V[2]) +
+            QStringLiteral(" by the value of y which is ") + S(V[1]) + QStringLiteral(" to the power ") +
+            S(V[3]) + QStringLiteral(". Hence, the value of k comes out to be ") + S(V[5]);
+        if (fraction) r.explanation += QStringLiteral("/") + S(V[6]);
+        return r;
+    }
+    case 3: {
+        if (V[6] != 1) {
+            r.equationLine = QStringLiteral("x   =   ") + S(V[5]) + QStringLiteral("   y");
+            r.equationDenominator = S(V[6]);
+        } else {
+            r.equationLine = QStringLiteral("x   =  ") + S(V[5]) + QStringLiteral("y");
+        }
+        r.equationForm = QStringLiteral("x   =   ky");
+        r.nextCaption = QStringLiteral("Proceed to step 4");
+        r.explanation = QStringLiteral("Step 3: In this step we evaluate the equation of variation by "
+                                       "substituting the value of k in the equation") +
+                        NL + QStringLiteral("x   =   k y") + NL +
+                        QStringLiteral("Hence, the equation of variation is: x   =   ") + S(V[4]) +
+                        QStringLiteral("y");
+        return r;
+    }
+    case 4:
+        r.askNewValue = true;
+        r.stepEnabled = false;
+        r.nextCaption = QStringLiteral("Proceed to step 5");
+        r.explanation =
+            QStringLiteral("Step 4: In this step, enter the value given of either x or y, so we can "
+                           "use the equation of variation to find the other value");
+        return r;
+    default:
+        break;
+    }
+
+    // Step 5: the other variable from the one value given.
+    const bool xGiven = !trimBlanks(in.newX).isEmpty() && trimBlanks(in.newY).isEmpty();
+    const bool yGiven = trimBlanks(in.newX).isEmpty() && !trimBlanks(in.newY).isEmpty();
+    if (!xGiven && !yGiven) {
+        r.lockNewValues = true;
+        r.stepEnabled = false;
+        r.message = QStringLiteral("Please enter the value of only one variable, either x or y");
+        r.messageStyle = 16;
+        r.messageTitle = kInvalidTitle;
+        return r;
+    }
+    const double v = xGiven ? leading(in.newX) : leading(in.newY);
+    if (!fitsSingle(v)) return tooLarge();
+    const float given = float(v);
+    const double givenPower = std::pow(double(given), double(xGiven ? V[2] : V[3]));
+    if (check(givenPower) == PowerCheck::NegativeFractional) return negativeFractional();
+    if (check(givenPower) == PowerCheck::OutOfRange) return tooLarge();
+    if (xGiven) {
+        if (V[5] == 0)
+            return refused(QStringLiteral("Here k is 0, so x is 0 for every y and y cannot be found from x. "
+                                          "Please enter a value of y instead."));
+        const double y = realRoot(givenPower * double(V[6]) / double(V[5]), double(V[3]));
+        const double yByK = realRoot(givenPower / double(V[4]), double(V[3]));
+        if (std::isnan(y) || std::isnan(yByK)) return noRealValue("y");
+        if (!std::isfinite(y) || !std::isfinite(yByK)) return tooLarge();
+        V[0] = given;
+        r.given = GivenValue::X;
+        r.resultLine = QStringLiteral("y = ") + displayPattern(y, QStringLiteral("####.##########"));
+        r.resultForm = QStringLiteral("y      =      x");
+        r.explanation =
+            QStringLiteral("Step 5: This is the final step. You have entered the value of x, and we "
+                           "will now calculate the value of y accordingly by dividing the value of "
+                           "x to the power ") +
+            S(V[2]) + QStringLiteral(", which is ") + S(givenPower) +
+            QStringLiteral(" by the value of k, which is ") + S(V[4]) + QStringLiteral(". ") + NL +
+            QStringLiteral(" Therefore, the value of y comes out to be ") + S(yByK);
+    } else {
+        const double x = realRoot(givenPower * double(V[5]) / double(V[6]), double(V[2]));
+        const double xByK = realRoot(double(V[4]) * givenPower, double(V[2]));
+        if (std::isnan(x) || std::isnan(xByK)) return noRealValue("x");
+        if (!std::isfinite(x) || !std::isfinite(xByK)) return tooLarge();
+        V[1] = given;
+        r.given = GivenValue::Y;
+        r.resultForm = QStringLiteral("x      =         ky");
+        r.resultLine = QStringLiteral("x = ") + displayPattern(x, QStringLiteral("####.##########"));
+        r.explanation =
+            QStringLiteral("Step 5: This is the final step. You have entered the value of y, and we "
+                           "will now calculate the value of x accordingly by multiplying the value "
+                           "of k by the value of y to the power ") +
+            S(V[3]) + QStringLiteral(", which is ") + S(givenPower) + QStringLiteral(". ") + NL +
+            QStringLiteral("Therefore, the value of x comes out to be ") + S(xByK);
+    }
+    r.lockNewValues = true;
+    r.stepEnabled = false;
+    return r;
+}
+
+VariationPress VariationSolver::inverseStep(int step, const VariationInputs& in) {
+    auto& V = VariationValues;
+    VariationPress r;
+    r.outcome = VariationOutcome::Step;
+    r.step = step;
+    switch (step) {
+    case 1: {
+        const double x = leading(in.x), y = leading(in.y);
+        if (!isNumeric(in.px) || !isNumeric(in.py))
+            return refused(QStringLiteral("The powers of x and y must be numbers. Please choose a power from "
+                                          "the list, or type a number such as 2 or 0.5."));
+        const double px = readStrict(in.px), py = readStrict(in.py);
+        if (!fitsSingle(x) || !fitsSingle(y) || !fitsSingle(px) || !fitsSingle(py)) return tooLarge();
+        if (float(px) == 0 || float(py) == 0)
+            return refused(QStringLiteral("The power of x or y cannot be zero, because a number to the power "
+                                          "zero is 1. Please choose another power."));
+        const double xp = std::pow(double(float(x)), double(float(px)));
+        const double yp = std::pow(double(float(y)), double(float(py)));
+        for (double p : {xp, yp}) {
+            if (check(p) == PowerCheck::NegativeFractional) return negativeFractional();
+            if (check(p) == PowerCheck::OutOfRange) return tooLarge();
+        }
+        const double product = xp * yp;
+        if (!fitsSingle(product)) return tooLarge();
+        if (std::fabs(product) < kPattern4Least)
+            return refused(
+                QStringLiteral("The value of k comes out as 0 (below 0.00005), so x and y do not vary "
+                               "inversely. Please enter values of x and y other than 0."));
+        V[0] = float(x);
+        V[1] = float(y);
+        V[2] = float(px);
+        V[3] = float(py);
+        V[4] = readStrictSingle(displayPattern(product, QStringLiteral("####.####")));
+        r.enableRefresh = true;
+        r.kLine = QStringLiteral("K    =    ") + S(V[4]);
+        r.nextCaption = QStringLiteral("Proceed to step 2");
+        r.explanation =
+            QStringLiteral("Step 1: In this step we calculate the value of k, by multiplying x which is ") +
+            S(V[0]) + QStringLiteral(" to the power ") + S(V[2]) +
+            QStringLiteral(" by the value of y which is ") + S(V[1]) + QStringLiteral(" to the power ") +
+            S(V[3]) + QStringLiteral(". Hence, the value of k comes out to be ") + S(V[4]);
+        return r;
+    }
+    case 2:
+        r.equationLine = QStringLiteral("XY    =    ") + S(V[4]);
+        r.nextCaption = QStringLiteral("Proceed to step 3");
+        r.explanation =
+            QStringLiteral("Step 2: In this step we have obtained the equation of variation by "
+                           "substituting the value of k in 'xy = k'. Hence, the equation of variation "
+                           "that we have obtained is: XY = ") +
+            S(V[4]);
+        return r;
+    case 3:
+        r.askNewValue = true;
+        r.stepEnabled = false;
+        r.nextCaption = QStringLiteral("Proceed to step 4");
+        r.explanation =
+            QStringLiteral("Step 3: In this step you must provide either a value for x or for y but not "
+                           "both. The computer will then calculate the respective value of x or y by "
+                           "using the relation given by the equation of variation.");
+        return r;
+    default:
+        break;
+    }
+
+    // Step 4: the other variable, k over the given value to its power, then to the other power's root.
+    const bool xGiven = !trimBlanks(in.newX).isEmpty();
+    const double v = xGiven ? leading(in.newX) : leading(in.newY);
+    const char* name = xGiven ? "x" : "y";
+    if (!fitsSingle(v)) return tooLarge();
+    const float given = float(v);
+    const double givenPower = std::pow(double(given), double(xGiven ? V[2] : V[3]));
+    if (check(givenPower) == PowerCheck::NegativeFractional) return negativeFractional();
+    if (given == 0 || givenPower == 0 || !std::isfinite(givenPower))
+        return refused(
+            QStringLiteral("The value of %1 must not be 0, because k is divided by it. Please enter a "
+                           "value of %1 other than 0.")
+                .arg(QLatin1String(name)));
+    const double R = realRoot(double(V[4]) / givenPower, double(xGiven ? V[3] : V[2]));
+    if (std::isnan(R)) return noRealValue(xGiven ? "y" : "x");
+    if (!fitsSingle(R)) return tooLarge();
+    if (std::fabs(R) < kPattern4Least)
+        return refused(
+            QStringLiteral("The value of %1 comes out smaller than 0.00005, too small to be shown here. "
+                           "Please enter a smaller value of %2.")
+                .arg(QLatin1String(xGiven ? "y" : "x"), QLatin1String(name)));
+    const QString T = S(readStrict(displayPattern(R, QStringLiteral("####.####"))));
+    r.given = xGiven ? GivenValue::X : GivenValue::Y;
+    if (xGiven) {
+        V[0] = given;
+        r.resultLine = QStringLiteral("Y    =    ") + T;
+        r.resultForm = QStringLiteral("Y    =    ");
+        r.explanation =
+            QStringLiteral("Step 4: This is the last step in the solution process. In this step, you "
+                           "have provided the value of x. The computer has calculated the value of y "
+                           "by dividing k which is ") +
+            S(V[4]) + QStringLiteral(" by x which is ") + S(V[0]) +
+            QStringLiteral(". Hence, the value of x came out to be ") + T;
+    } else {
+        V[1] = given;
+        r.resultLine = QStringLiteral("X    =    ") + T;
+        r.resultForm = QStringLiteral("X    =    ");
+        r.explanation =
+            QStringLiteral("Step 4: This is the last step in the solution process. In this step, you "
+                           "have provided the value of y. The computer has calculated the value of x "
+                           "by dividing k which is ") +
+            S(V[4]) + QStringLiteral(" by y which is ") + S(V[1]) +
+            QStringLiteral(". Hence, the value of x came out to be ") + T;
+    }
+    return r;
+}
+
+// ---- the table of values ---------------------------------------------------------------------------
+
+namespace {
+
+// Significant digits of a number text (the mantissa's digits after any leading zeros).
+int significantDigits(const QString& text) {
+    int count = 0;
+    bool started = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('E') || c == QLatin1Char('e')) break;
+        if (!c.isDigit()) continue;
+        if (c != QLatin1Char('0')) started = true;
+        if (started) ++count;
+    }
+    return count;
+}
+
+// Typed cells are exact decimals of at most 5 characters: only the binary rounding of the reading
+// is left, far below 1e-12. A longer text was written by the solver through the single-precision
+// k and carries its error (about 1e-7).
+double tolerance(const QString& x, const QString& y) {
+    return significantDigits(x) > 7 || significantDigits(y) > 7 ? 1e-6 : 1e-12;
+}
+
+bool same(double a, double b, double tol) {
+    if (std::isnan(a) || std::isnan(b)) return false;
+    return std::fabs(a - b) <= tol * std::max(std::fabs(a), std::fabs(b));
+}
+
+QString kUndetermined() {
+    return QStringLiteral(
+        "The type variation between x and y could not be determined. Either sufficient data "
+        "was not provided, or the data was incorrect. Please correct the data and try again.");
+}
+
+} // namespace
+
+TableButtons VariationSolver::tableButtons(const TableTexts& cells) {
+    TableButtons b;
+    for (int c = 0; c < 7; ++c) {
+        const double x = readLeading(cells.x[std::size_t(c)]), y = readLeading(cells.y[std::size_t(c)]);
+        if (x != 0 && y != 0) b.solve = true;
+        if (x != 0 || y != 0) b.refresh = true;
+    }
+    return b;
+}
+
+QString VariationSolver::typedIntoCell(const QString& text, int keyAscii) {
+    if (keyAscii == 8) return text.isEmpty() ? text : text.left(text.size() - 1);
+    if (text.size() >= 5) return text;
+    if (keyAscii >= '0' && keyAscii <= '9') return text + QChar(keyAscii);
+    if (keyAscii == '.' && !text.contains(QLatin1Char('.'))) return text + QLatin1Char('.');
+    return text;
+}
+
+TableVerdict VariationSolver::pressTable(const TableTexts& cells) {
+    advance();
+    TableVerdict verdict;
+    struct Column {
+        double x = 0, y = 0;
+        bool complete = false;
+    };
+    std::array<Column, 7> columns;
+    for (std::size_t c = 0; c < 7; ++c) {
+        columns[c].x = readLeading(cells.x[c]);
+        columns[c].y = readLeading(cells.y[c]);
+        columns[c].complete = !cells.x[c].isEmpty() && !cells.y[c].isEmpty();
+    }
+
+    // Each complete column against the complete one before it (the first against 0 and 0); the
+    // product first. A y of 0 has no quotient: that column can only match by its product.
+    double P = 0, Q = 0;
+    double kValue = 0;
+    QString previousX, previousY;
+    for (std::size_t c = 0; c < 7 && verdict.kind == VariationKind::None; ++c) {
+        if (!columns[c].complete) continue;
+        const double p = columns[c].x * columns[c].y;
+        const double q =
+            columns[c].y != 0 ? columns[c].x / columns[c].y : std::numeric_limits<double>::quiet_NaN();
+        const double tol = std::max(tolerance(cells.x[c], cells.y[c]), tolerance(previousX, previousY));
+        if (same(p, P, tol)) {
+            verdict.kind = VariationKind::Inverse;
+            kValue = p;
+        } else if (same(q, Q, tol)) {
+            verdict.kind = VariationKind::Direct;
+            kValue = q;
+        } else {
+            verdict.text = kUndetermined();
+            P = p;
+            Q = q;
+            previousX = cells.x[c];
+            previousY = cells.y[c];
+        }
+    }
+    if (verdict.kind == VariationKind::None) return verdict;
+    if (!fitsSingle(kValue)) {
+        verdict.kind = VariationKind::None;
+        verdict.text = kUndetermined();
+        return verdict;
+    }
+
+    const bool direct = verdict.kind == VariationKind::Direct;
+    verdict.text =
+        direct ? QStringLiteral("The variation between X and Y in this problem is Direct Variation. The "
+                                "blank values have been filled out and are marked by gray boxes")
+               : QStringLiteral("The variation between X and Y in this problem is Inverse Variation. The "
+                                "blank values have been filled out and are marked by gray boxes");
+    verdict.k = float(kValue);
+    VariationValues[4] = verdict.k;
+    const double k = double(VariationValues[4]);
+    for (std::size_t c = 0; c < 7; ++c) {
+        const Column& col = columns[c];
+        if (col.complete) continue;
+        if (col.x != 0) {
+            // y = x / k has no value for k = 0: the column is left as it is.
+            if (direct && k == 0) continue;
+            verdict.fills.push_back({int(c) + 1, 2, S(direct ? col.x / k : k / col.x)});
+        } else if (col.y != 0) {
+            verdict.fills.push_back({int(c) + 1, 1, S(direct ? k * col.y : k / col.y)});
+        }
+    }
+    return verdict;
+}
+
+} // namespace kestrova
