@@ -8,6 +8,7 @@
 #include "windows/diary/frmDiary.h"
 #include "windows/plotting/frmGraph.h"
 #include "windows/solvers/frmQuad.h"
+#include "windows/solvers/frmVariation.h"
 #include "windows/tables/frmLog.h"
 #include "windows/tables/frmTrig.h"
 
@@ -15,6 +16,10 @@ namespace {
 bool showModal(const QString& key) {
     if (key == QLatin1String("quad")) {
         frmQuad->Show(ui::vbModal);
+        return true;
+    }
+    if (key == QLatin1String("variation")) {
+        frmVariation->Show(ui::vbModal);
         return true;
     }
     if (key == QLatin1String("ress")) {

@@ -4,10 +4,12 @@
 #include "support/Typing.h"
 #include "ui/Controls.h"
 #include "ui/Runtime.h"
+#include "ui/TabControl.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTest>
 #include <random>
 
@@ -82,6 +84,10 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
                 combo->setCurrentIndex(row);
                 emit combo->activated(row);
             }
+        } else if (auto* tabs = dynamic_cast<ui::TabControl*>(control); tabs && tabs->Tabs() > 0) {
+            const int index = std::uniform_int_distribution<int>(0, tabs->Tabs() - 1)(rng);
+            note(QStringLiteral("tab %1").arg(index));
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
         } else {
             note(QStringLiteral("clicked a %1").arg(QString::fromLatin1(kind)));
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
