@@ -53,11 +53,10 @@ void filterCoefficientKey(const QString& text, int& KeyAscii) {
 bool NoValB(const QString& txt) {
     // A pasted text is held to what typing can make, so that its form and its value agree
     // ("1,5" would pass the numeric test and read as 1).
-    for (QChar c : txt)
-        if (!c.isDigit() && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char('/'))
-            return false;
-    for (QChar c : txt)
-        if (c.unicode() > 127) return false; // digits of other scripts
+    for (QChar c : txt) {
+        const char16_t u = c.unicode();
+        if (!(u >= '0' && u <= '9') && u != '-' && u != '.' && u != '/') return false;
+    }
     const qsizetype p = txt.indexOf(QLatin1Char('/'));
     if (p < 0 || p == txt.size() - 1) return isNumeric(txt);
     return isNumeric(txt.left(p)) && isNumeric(txt.mid(p + 1));
