@@ -3,6 +3,7 @@
 #include "core/plotting/GraphSheet.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/Random.h"
+#include "core/shell/ScopedValue.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 #include "windows/solvers/frmQuad.h"
@@ -183,14 +184,14 @@ void frmGraphForm::Form_Load() {
     Command5.setCustomPointer(true);
     FocusDelay = focusDelayForTests >= 0 ? focusDelayForTests : kFocusDelay;
     locked_ = false;
-    working_ = 0;
+    working_ = false;
     closePending_ = false;
 }
 
 void frmGraphForm::Form_Unload(int& Cancel) {
     // A close asked for while a drawing pauses is honoured once the drawing has stopped: the
     // drawing never goes on into a closed window.
-    if (working_ > 0) {
+    if (working_) {
         closePending_ = true;
         Cancel = 1;
     }
@@ -265,9 +266,13 @@ void frmGraphForm::UnLockForm() {
             button->setEnabled(button->Tag() == QLatin1String("true"));
 }
 
-void frmGraphForm::finishWork(int generation) {
-    --working_;
-    if (loadGeneration() != generation || working_ > 0 || !closePending_) return;
+void frmGraphForm::atWork(const std::function<void()>& body) {
+    const int generation = loadGeneration();
+    {
+        const kestrova::ScopedValue<bool> busy(working_, true);
+        body();
+    }
+    if (loadGeneration() != generation || working_ || !closePending_) return;
     closePending_ = false;
     Unload();
 }
@@ -285,8 +290,15 @@ void frmGraphForm::coefficientsChanged() {
 }
 
 void frmGraphForm::Command1_Click() {
+    atWork([this] { generatePoints(); });
+}
+
+void frmGraphForm::Command2_Click() {
+    atWork([this] { drawGraph(); });
+}
+
+void frmGraphForm::generatePoints() {
     const int generation = loadGeneration();
-    ++working_;
     LockForm();
     table.setVisible(true);
     lblTable.setVisible(true);
@@ -324,12 +336,10 @@ void frmGraphForm::Command1_Click() {
         UnLockForm();
         break;
     }
-    finishWork(generation);
 }
 
-void frmGraphForm::Command2_Click() {
+void frmGraphForm::drawGraph() {
     const int generation = loadGeneration();
-    ++working_;
     LockForm();
     bool stopped = false;
     for (const kestrova::GraphPoint& p : plotter_.markedPoints()) {
@@ -349,7 +359,6 @@ void frmGraphForm::Command2_Click() {
         description.setCaption(kestrova::graphDrawnDescription());
     }
     UnLockForm();
-    finishWork(generation);
 }
 
 void frmGraphForm::Command3_Click() {

@@ -6,6 +6,7 @@
 #include "ui/PictureBox.h"
 
 #include <cstdint>
+#include <functional>
 
 // The graph plotter: a sheet of centimetre graph paper, the equation A X + B Y = C in three boxes,
 // the table of points found on the line, and the drawing of the points and the line. Lines stay on
@@ -61,13 +62,15 @@ private:
     void coefficientsChanged();
     void graph_MouseMove(int Button, int Shift, double X, double Y);
 
-    // Ends a handler's work: a close asked for meanwhile is carried out now.
-    void finishWork(int generation);
+    void generatePoints();
+    void drawGraph();
+    // Runs a handler's work; a close asked for meanwhile is carried out once it has ended.
+    void atWork(const std::function<void()>& body);
 
     kestrova::GraphPlotter plotter_;
     double FocusX = 0, FocusY = 0;
     bool locked_ = false;
-    int working_ = 0; // handlers at work (Generate, Draw)
+    bool working_ = false; // Generate or Draw is at work
     bool closePending_ = false;
 };
 
