@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "ui/AppObjects.h"
+#include "ui/ProgramFonts.h"
 #include "ui/Runtime.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
                      "for example: Xvfb :5 -screen 0 1024x768x24 & DISPLAY=:5 QT_FONT_DPI=120 kestrova\n");
         return 1;
     }
+    ui::useProgramFonts();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(ui::App::Title());
