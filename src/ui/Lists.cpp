@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -19,9 +20,13 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (!locked_) return false;
         switch (event->type()) {
+        case QEvent::KeyPress: {
+            // Locked means no change of the choice; Tab still moves the focus on.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
         case QEvent::Wheel:
             return true;
         default:

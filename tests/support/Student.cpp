@@ -4,6 +4,7 @@
 #include "support/Typing.h"
 #include "ui/Calendar.h"
 #include "ui/Grid.h"
+#include "ui/TabControl.h"
 #include "ui/Toolbar.h"
 #include "ui/TreeView.h"
 #include "windows/shell/ToolWindows.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -238,6 +240,16 @@ void Student::clickCell(ui::Grid& grid, int row, int col) {
     const QModelIndex index = view->model()->index(viewRow, viewCol);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+void Student::clickTab(ui::TabControl& tabs, int index) {
+    if (!reachable(tabs, "click a tab of")) return;
+    QTabBar* bar = tabs.tabBar();
+    if (!bar || index < 0 || index >= bar->count()) {
+        fail(QStringLiteral("the tab control has no tab %1").arg(index));
+        return;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
 void Student::choose(ui::ComboBox& combo, int index) {

@@ -37,6 +37,7 @@ namespace ui {
 class Calendar;
 class Grid;
 class Node;
+class TabControl;
 class Toolbar;
 class TreeView;
 } // namespace ui
@@ -104,6 +105,8 @@ public:
     void clickDate(ui::Calendar& calendar, const QDate& date);
     // A cell of a grid, counted as the grid counts (the fixed row and column are 0).
     void clickCell(ui::Grid& grid, int row, int col);
+    // A tab of a tab control, on its strip.
+    void clickTab(ui::TabControl& tabs, int index);
     // The student chooses an item of a combo box from its list.
     void choose(ui::ComboBox& combo, int index);
     // A node of a tree, as the tree reports a click; the node is made current.

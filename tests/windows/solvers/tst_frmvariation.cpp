@@ -2,9 +2,9 @@
 // the boxes and the table, the step button walked to the end, Enter, Refresh and Exit, refusals that
 // keep the state, the Tab chain of each tab, the longest texts shown whole, and random use.
 #include "core/shell/Class1.h"
-#include "support/MessageBoxScript.h"
-#include "support/ModalDriver.h"
 #include "support/Robustness.h"
+#include "support/Student.h"
+#include "support/TabChain.h"
 #include "support/Typing.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
@@ -25,10 +25,6 @@
 namespace {
 
 const QColor kGrey(140, 140, 140);
-
-QLineEdit* edit(ui::TextBox& box) {
-    return qobject_cast<QLineEdit*>(box.widget());
-}
 
 // Every label whose text would be cut off by its own box, with its text.
 QStringList cutOff(frmVariationForm& f) {
@@ -84,56 +80,46 @@ class TestFrmVariation : public QObject {
         return f;
     }
 
-    // Selects what the box holds and types over it, key by key.
-    void type(ui::TextBox& box, const QString& text) {
-        QLineEdit* e = edit(box);
-        e->setFocus();
-        e->selectAll();
-        if (e->hasSelectedText()) QTest::keyClick(e, Qt::Key_Backspace);
-        testing::typeText(e, text);
-    }
-    void enter(ui::TextBox& box) { QTest::keyClick(edit(box), Qt::Key_Return); }
-    void click(ui::CommandButton& b) { QTest::mouseClick(b.widget(), Qt::LeftButton); }
-    bool enabled(ui::CommandButton& b) { return b.widget()->isEnabled(); }
+    static bool enabled(ui::CommandButton& b) { return b.widget()->isEnabled(); }
     bool shown(ui::Control& c) { return c.widget()->isVisibleTo(form().window()); }
-    void tab(int index) {
-        QTabBar* bar = form().SSTab1.tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QCOMPARE(form().SSTab1.Tab(), index);
-    }
-    void choose(ui::ComboBox& list, int index) {
-        auto* combo = qobject_cast<QComboBox*>(list.widget());
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    // Clicks a value cell of the table and types into it as a student does.
-    void typeCell(int row, int col, const QString& text) {
-        QTableView* view = form().table.view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, form().table.cellRect(row, col).center());
+
+    // Clicks a value cell of the table and types into it.
+    void typeCell(testing::Student& s, int row, int col, const QString& text) {
+        s.clickCell(form().table, row, col);
         QCOMPARE(form().table.Row(), row);
         QCOMPARE(form().table.Col(), col);
-        testing::typeText(view, text);
+        testing::typeText(form().table.view(), text);
     }
-    void fillTable(const QStringList& xs, const QStringList& ys) {
+    void fillTable(testing::Student& s, const QStringList& xs, const QStringList& ys) {
         for (int c = 0; c < xs.size(); ++c)
-            if (!xs[c].isEmpty()) typeCell(1, c + 1, xs[c]);
+            if (!xs[c].isEmpty()) typeCell(s, 1, c + 1, xs[c]);
         for (int c = 0; c < ys.size(); ++c)
-            if (!ys[c].isEmpty()) typeCell(2, c + 1, ys[c]);
+            if (!ys[c].isEmpty()) typeCell(s, 2, c + 1, ys[c]);
     }
     // Walks the direct tab to its last step.
-    void walkDirect(const QString& x, const QString& y, int px, int py, const QString& newX,
-                    const QString& newY) {
+    void walkDirect(testing::Student& s, const QString& x, const QString& y, int px, int py,
+                    const QString& newX, const QString& newY) {
         frmVariationForm& f = form();
-        type(f.TextBox1, x);
-        type(f.TextBox3, y);
-        choose(f.Dxp, px);
-        choose(f.Dyp, py);
+        s.typeOver(f.TextBox1, x);
+        s.typeOver(f.TextBox3, y);
+        s.choose(f.Dxp, px);
+        s.choose(f.Dyp, py);
+        for (int i = 0; i < 4; ++i)
+            s.click(f.Command1);
+        if (!newX.isEmpty()) s.typeOver(f.TextBox5, newX);
+        if (!newY.isEmpty()) s.typeOver(f.TextBox6, newY);
+        s.click(f.Command1);
+    }
+    void walkInverse(testing::Student& s, const QString& x, const QString& y, const QString& newX,
+                     const QString& newY) {
+        frmVariationForm& f = form();
+        s.typeOver(f.IText1, x);
+        s.typeOver(f.IText2, y);
         for (int i = 0; i < 3; ++i)
-            click(f.Command1);
-        click(f.Command1);
-        if (!newX.isEmpty()) type(f.TextBox5, newX);
-        if (!newY.isEmpty()) type(f.TextBox6, newY);
-        click(f.Command1);
+            s.click(f.Command1);
+        if (!newX.isEmpty()) s.typeOver(f.Ixval, newX);
+        if (!newY.isEmpty()) s.typeOver(f.Iyval, newY);
+        s.click(f.Command1);
     }
 
 private slots:
@@ -179,192 +165,214 @@ private slots:
     }
 
     void directTabWalk() {
+        testing::Student s;
         frmVariationForm& f = open();
-        type(f.TextBox1, QStringLiteral("6"));
+        s.typeOver(f.TextBox1, QStringLiteral("6"));
         QVERIFY(!enabled(f.Command1));
-        type(f.TextBox3, QStringLiteral("4"));
+        s.typeOver(f.TextBox3, QStringLiteral("4"));
         QVERIFY(enabled(f.Command1));
-        click(f.Command1);
-        QCOMPARE(f.Label9.Caption(), QStringLiteral(" 6  =   4k"));
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.Label9), QStringLiteral(" 6  =   4k"));
         QVERIFY(shown(f.formula2) && enabled(f.Command2));
         QVERIFY(f.TextBox1.Locked() && f.TextBox3.Locked() && f.Dxp.Locked());
-        // Locked: typing changes nothing.
-        testing::typeText(edit(f.TextBox1), QStringLiteral("9"));
-        QCOMPARE(f.TextBox1.Text(), QStringLiteral("6"));
-        QCOMPARE(f.Command1.Caption(), QStringLiteral("Proceed to step 2"));
-        click(f.Command1);
-        QCOMPARE(f.Labelk1.Caption(), QStringLiteral("k   =    3"));
-        QCOMPARE(f.labelk2.Caption(), QStringLiteral(" 2"));
+        // Locked: typing and choosing change nothing.
+        s.keys(f.TextBox1, QStringLiteral("9"));
+        QCOMPARE(s.shown(f.TextBox1), QStringLiteral("6"));
+        s.choose(f.Dxp, 4);
+        QCOMPARE(s.shown(f.Dxp), QStringLiteral("1"));
+        QCOMPARE(s.shown(f.Command1), QStringLiteral("Proceed to step 2"));
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.Labelk1), QStringLiteral("k   =    3"));
+        QCOMPARE(s.shown(f.labelk2), QStringLiteral(" 2"));
         QVERIFY(shown(f.dash3) && shown(f.formula3) && shown(f.dash1) && shown(f.formula33));
-        QVERIFY(f.description.Caption().endsWith(QStringLiteral(" 3/ 2")));
-        click(f.Command1);
-        QCOMPARE(f.Labelk11.Caption(), QStringLiteral("x   =    3   y"));
-        QCOMPARE(f.labelk22.Caption(), QStringLiteral(" 2"));
+        QVERIFY(s.shown(f.description).endsWith(QStringLiteral(" 3/ 2")));
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.Labelk11), QStringLiteral("x   =    3   y"));
+        QCOMPARE(s.shown(f.labelk22), QStringLiteral(" 2"));
         QVERIFY(shown(f.dash4));
-        QCOMPARE(f.formula5.Caption(), QStringLiteral("x   =   ky"));
-        click(f.Command1);
+        QCOMPARE(s.shown(f.formula5), QStringLiteral("x   =   ky"));
+        s.click(f.Command1);
         QVERIFY(shown(f.TextBox5) && shown(f.TextBox6) && !enabled(f.Command1));
-        QTRY_COMPARE(QApplication::focusWidget(), f.TextBox5.widget());
+        QTRY_COMPARE(testing::Student::focused(f), &f.TextBox5);
         // Enter in the new x with the button off goes on to the new y.
-        enter(f.TextBox5);
-        QCOMPARE(QApplication::focusWidget(), f.TextBox6.widget());
-        type(f.TextBox5, QStringLiteral("3"));
+        s.enter(f.TextBox5);
+        QCOMPARE(testing::Student::focused(f), &f.TextBox6);
+        s.typeOver(f.TextBox5, QStringLiteral("3"));
         QVERIFY(enabled(f.Command1));
-        type(f.TextBox6, QStringLiteral("1"));
+        s.typeOver(f.TextBox6, QStringLiteral("1"));
         QVERIFY(!enabled(f.Command1));
-        type(f.TextBox6, QString());
-        enter(f.TextBox5); // the button is on: Enter steps
-        QCOMPARE(f.Label12.Caption(), QStringLiteral("y = 2."));
-        QCOMPARE(f.valx.Caption(), QStringLiteral("y      =      x"));
+        s.clear(f.TextBox6);
+        s.enter(f.TextBox5); // the button is on: Enter steps
+        QCOMPARE(s.shown(f.Label12), QStringLiteral("y = 2."));
+        QCOMPARE(s.shown(f.valx), QStringLiteral("y      =      x"));
         QVERIFY(shown(f.valy) && shown(f.dash2));
         QVERIFY(f.TextBox5.Locked() && f.TextBox6.Locked() && !enabled(f.Command1));
-        QVERIFY(f.description.Caption().endsWith(
-            QStringLiteral(" Therefore, the value of y comes out to be  2")));
+        QVERIFY(
+            s.shown(f.description).endsWith(QStringLiteral(" Therefore, the value of y comes out to be  2")));
         QCOMPARE(f.stepcount(), std::int16_t(5));
         // Refresh starts over.
-        click(f.Command2);
+        s.click(f.Command2);
         QCOMPARE(f.stepcount(), std::int16_t(0));
-        QVERIFY(f.TextBox1.Text().isEmpty() && !f.TextBox1.Locked() && !shown(f.TextBox5));
-        QVERIFY(f.Label9.Caption().isEmpty() && f.Label12.Caption().isEmpty() && !shown(f.valy));
+        QVERIFY(s.shown(f.TextBox1).isEmpty() && !f.TextBox1.Locked() && !shown(f.TextBox5));
+        QVERIFY(s.shown(f.Label9).isEmpty() && s.shown(f.Label12).isEmpty() && !shown(f.valy));
         QVERIFY(!enabled(f.Command1) && !enabled(f.Command2));
+        QVERIFY2(s.done(), qPrintable(s.report()));
     }
 
     void directWholeKHasNoBar() {
+        testing::Student s;
         frmVariationForm& f = open();
-        walkDirect(QStringLiteral("6"), QStringLiteral("3"), 2, 2, {}, QStringLiteral("5"));
-        QCOMPARE(f.Labelk1.Caption(), QStringLiteral("k   =    2"));
-        QVERIFY(!shown(f.dash3) && !shown(f.dash4) && f.labelk2.Caption().isEmpty());
-        QCOMPARE(f.Labelk11.Caption(), QStringLiteral("x   =   2y"));
-        QCOMPARE(f.Label12.Caption(), QStringLiteral("x = 10."));
-        QCOMPARE(f.valx.Caption(), QStringLiteral("x      =         ky"));
+        walkDirect(s, QStringLiteral("6"), QStringLiteral("3"), 2, 2, {}, QStringLiteral("5"));
+        QCOMPARE(s.shown(f.Labelk1), QStringLiteral("k   =    2"));
+        QVERIFY(!shown(f.dash3) && !shown(f.dash4) && s.shown(f.labelk2).isEmpty());
+        QCOMPARE(s.shown(f.Labelk11), QStringLiteral("x   =   2y"));
+        QCOMPARE(s.shown(f.Label12), QStringLiteral("x = 10."));
+        QCOMPARE(s.shown(f.valx), QStringLiteral("x      =         ky"));
         QVERIFY(!shown(f.valy));
     }
 
     void enterKeys() {
+        testing::Student s;
         frmVariationForm& f = open();
         // Enter in y with the button off does nothing.
-        type(f.TextBox3, QStringLiteral("4"));
-        enter(f.TextBox3);
+        s.typeOver(f.TextBox3, QStringLiteral("4"));
+        s.enter(f.TextBox3);
         QCOMPARE(f.stepcount(), std::int16_t(0));
-        QVERIFY(f.Label9.Caption().isEmpty());
+        QVERIFY(s.shown(f.Label9).isEmpty());
         // Enter in x empties y.
-        type(f.TextBox1, QStringLiteral("6"));
-        enter(f.TextBox1);
-        QVERIFY(f.TextBox3.Text().isEmpty());
-        type(f.TextBox3, QStringLiteral("4"));
-        enter(f.TextBox3);
-        QCOMPARE(f.Label9.Caption(), QStringLiteral(" 6  =   4k"));
+        s.typeOver(f.TextBox1, QStringLiteral("6"));
+        s.enter(f.TextBox1);
+        QVERIFY(s.shown(f.TextBox3).isEmpty());
+        s.typeOver(f.TextBox3, QStringLiteral("4"));
+        s.enter(f.TextBox3);
+        QCOMPARE(s.shown(f.Label9), QStringLiteral(" 6  =   4k"));
         // Once x and y are locked, Enter in x leaves y as it is and the steps go on.
-        enter(f.TextBox1);
-        QCOMPARE(f.TextBox3.Text(), QStringLiteral("4"));
-        enter(f.TextBox3);
+        s.enter(f.TextBox1);
+        QCOMPARE(s.shown(f.TextBox3), QStringLiteral("4"));
+        s.enter(f.TextBox3);
         QCOMPARE(f.stepcount(), std::int16_t(2));
         // Enter in x on the inverse tab moves to y.
-        tab(1);
-        edit(f.IText1)->setFocus();
-        enter(f.IText1);
-        QCOMPARE(QApplication::focusWidget(), f.IText2.widget());
+        s.clickTab(f.SSTab1, 1);
+        s.enter(f.IText1);
+        QCOMPARE(testing::Student::focused(f), &f.IText2);
     }
 
     void inverseTabWalk() {
+        testing::Student s;
         frmVariationForm& f = open();
-        tab(1);
-        QCOMPARE(f.Command1.Caption(), QStringLiteral("Start Solving"));
-        type(f.IText1, QStringLiteral("2"));
-        type(f.IText2, QStringLiteral("4"));
+        s.clickTab(f.SSTab1, 1);
+        QCOMPARE(f.SSTab1.Tab(), 1);
+        QCOMPARE(s.shown(f.Command1), QStringLiteral("Start Solving"));
+        s.typeOver(f.IText1, QStringLiteral("2"));
+        s.typeOver(f.IText2, QStringLiteral("4"));
         QVERIFY(enabled(f.Command1));
         // Clearing an input disables the step again.
-        type(f.IText1, QString());
+        s.clear(f.IText1);
         QVERIFY(!enabled(f.Command1));
-        type(f.IText1, QStringLiteral("2"));
-        click(f.Command1);
-        QCOMPARE(f.Ilabel1.Caption(), QStringLiteral("K    =     8"));
+        s.typeOver(f.IText1, QStringLiteral("2"));
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.Ilabel1), QStringLiteral("K    =     8"));
         QVERIFY(shown(f.Idlabel1) && enabled(f.Command2));
-        click(f.Command1);
-        QCOMPARE(f.Ilabel2.Caption(), QStringLiteral("XY    =     8"));
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.Ilabel2), QStringLiteral("XY    =     8"));
         QVERIFY(shown(f.Idlabel2));
-        click(f.Command1);
+        s.click(f.Command1);
         QVERIFY(shown(f.Ixval) && shown(f.Iyval) && !enabled(f.Command1));
-        QTRY_COMPARE(QApplication::focusWidget(), f.Ixval.widget());
+        QTRY_COMPARE(testing::Student::focused(f), &f.Ixval);
         // From here only the new values decide the step button.
-        type(f.IText1, QStringLiteral("3"));
+        s.typeOver(f.IText1, QStringLiteral("3"));
         QVERIFY(!enabled(f.Command1));
-        type(f.Ixval, QStringLiteral("2"));
+        s.typeOver(f.Ixval, QStringLiteral("2"));
         QVERIFY(enabled(f.Command1));
-        click(f.Command1);
-        QCOMPARE(f.Ilabel3.Caption(), QStringLiteral("Y    =     4"));
-        QCOMPARE(f.Idlabel3.Caption(), QStringLiteral("Y    =    "));
-        QCOMPARE(f.IdlabelN.Caption(), QStringLiteral("K"));
-        QCOMPARE(f.IdlabelD.Caption(), QStringLiteral("X"));
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.Ilabel3), QStringLiteral("Y    =     4"));
+        QCOMPARE(s.shown(f.Idlabel3), QStringLiteral("Y    =    "));
+        QCOMPARE(s.shown(f.IdlabelN), QStringLiteral("K"));
+        QCOMPARE(s.shown(f.IdlabelD), QStringLiteral("X"));
         QVERIFY(shown(f.Line3));
         // Further presses change nothing.
-        const QString explanation = f.DescriptionInv.Caption();
-        click(f.Command1);
-        QCOMPARE(f.DescriptionInv.Caption(), explanation);
-        QCOMPARE(f.Command1.Caption(), QStringLiteral("Proceed to step 4"));
+        const QString explanation = s.shown(f.DescriptionInv);
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.DescriptionInv), explanation);
+        QCOMPARE(s.shown(f.Command1), QStringLiteral("Proceed to step 4"));
+        QVERIFY2(s.done(), qPrintable(s.report()));
     }
 
     void inverseTypedPower() {
+        testing::Student s;
         frmVariationForm& f = open();
-        tab(1);
-        testing::MessageBoxScript boxes;
-        boxes.expect(
+        s.clickTab(f.SSTab1, 1);
+        s.expectBox(
             QStringLiteral("The powers of x and y must be numbers. Please choose a power from the list, or "
                            "type a number such as 2 or 0.5."),
             16, QStringLiteral("Invalid input"), ui::vbOK);
         auto* power = qobject_cast<QComboBox*>(f.Ixp.widget());
+        power->lineEdit()->setFocus();
         power->lineEdit()->selectAll();
         testing::typeText(power->lineEdit(), QStringLiteral("two"));
-        type(f.IText1, QStringLiteral("3"));
-        type(f.IText2, QStringLiteral("2"));
-        click(f.Command1);
-        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join(u'\n')));
+        s.typeOver(f.IText1, QStringLiteral("3"));
+        s.typeOver(f.IText2, QStringLiteral("2"));
+        s.click(f.Command1);
+        QVERIFY2(s.done(), qPrintable(s.report()));
         QCOMPARE(f.stepcount(), std::int16_t(0));
-        QVERIFY(f.Ilabel1.Caption().isEmpty() && !enabled(f.Command2));
+        QVERIFY(s.shown(f.Ilabel1).isEmpty() && !enabled(f.Command2));
         power->lineEdit()->selectAll();
         testing::typeText(power->lineEdit(), QStringLiteral("2"));
-        click(f.Command1);
-        QCOMPARE(f.Ilabel1.Caption(), QStringLiteral("K    =     18"));
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.Ilabel1), QStringLiteral("K    =     18"));
     }
 
     void refusalKeepsTheState() {
+        testing::Student s;
         frmVariationForm& f = open();
-        testing::MessageBoxScript boxes;
-        boxes.expect(
+        s.expectBox(
             QStringLiteral("The value of y must not be 0, because k is found by dividing by y to its power. "
                            "Please enter a value of y other than 0."),
             16, QStringLiteral("Invalid input"), ui::vbOK);
-        type(f.TextBox1, QStringLiteral("6"));
-        type(f.TextBox3, QStringLiteral("0"));
-        click(f.Command1);
-        QVERIFY2(boxes.done(), qPrintable(boxes.failures().join(u'\n')));
+        s.typeOver(f.TextBox1, QStringLiteral("6"));
+        s.typeOver(f.TextBox3, QStringLiteral("0"));
+        s.click(f.Command1);
+        QVERIFY2(s.done(), qPrintable(s.report()));
         QCOMPARE(f.stepcount(), std::int16_t(0));
-        QVERIFY(f.Label9.Caption().isEmpty() && !f.TextBox3.Locked() && enabled(f.Command1));
+        QVERIFY(s.shown(f.Label9).isEmpty() && !f.TextBox3.Locked() && enabled(f.Command1));
         // The student corrects y and goes on.
-        type(f.TextBox3, QStringLiteral("2"));
-        click(f.Command1);
-        QCOMPARE(f.Label9.Caption(), QStringLiteral(" 6  =   2k"));
+        s.typeOver(f.TextBox3, QStringLiteral("2"));
+        s.click(f.Command1);
+        QCOMPARE(s.shown(f.Label9), QStringLiteral(" 6  =   2k"));
+        // A pasted value far beyond what the box takes by typing is refused the same way.
+        s.click(f.Command2);
+        s.expectBox(QStringLiteral(
+                        "The values are too large or too small to be worked out here. Please enter smaller "
+                        "values or smaller powers."),
+                    16, QStringLiteral("Invalid input"), ui::vbOK);
+        s.paste(f.TextBox1, QStringLiteral("1e300"));
+        s.typeOver(f.TextBox3, QStringLiteral("2"));
+        s.click(f.Command1);
+        QVERIFY2(s.done(), qPrintable(s.report()));
+        QVERIFY(s.shown(f.Label9).isEmpty() && !f.TextBox1.Locked());
     }
 
     void tabChangeResets() {
+        testing::Student s;
         frmVariationForm& f = open();
-        type(f.TextBox1, QStringLiteral("6"));
-        type(f.TextBox3, QStringLiteral("4"));
-        click(f.Command1);
-        click(f.Command1);
-        tab(1);
-        type(f.IText1, QStringLiteral("5"));
-        tab(2);
-        QCOMPARE(f.Command1.Caption(), QStringLiteral("Solve"));
+        s.typeOver(f.TextBox1, QStringLiteral("6"));
+        s.typeOver(f.TextBox3, QStringLiteral("4"));
+        s.click(f.Command1);
+        s.click(f.Command1);
+        s.clickTab(f.SSTab1, 1);
+        s.typeOver(f.IText1, QStringLiteral("5"));
+        s.clickTab(f.SSTab1, 2);
+        QCOMPARE(s.shown(f.Command1), QStringLiteral("Solve"));
         QVERIFY(!enabled(f.Command1) && !enabled(f.Command2));
         QCOMPARE(f.stepcount(), std::int16_t(0));
         QVERIFY(f.TextBox1.Text().isEmpty() && f.Labelk1.Caption().isEmpty() && !f.TextBox1.Locked());
         QVERIFY(f.IText1.Text().isEmpty());
-        typeCell(1, 1, QStringLiteral("2"));
-        tab(0);
-        QCOMPARE(f.Command1.Caption(), QStringLiteral("Start Solving"));
+        typeCell(s, 1, 1, QStringLiteral("2"));
+        s.clickTab(f.SSTab1, 0);
+        QCOMPARE(s.shown(f.Command1), QStringLiteral("Start Solving"));
         QVERIFY(f.table.TextMatrix(1, 1).isEmpty());
-        QCOMPARE(f.Dxp.Text(), QStringLiteral("1"));
+        QCOMPARE(s.shown(f.Dxp), QStringLiteral("1"));
+        QVERIFY2(s.done(), qPrintable(s.report()));
     }
 
     void tableOfValues_data() {
@@ -395,12 +403,13 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(QString, filled);
+        testing::Student s;
         frmVariationForm& f = open();
-        tab(2);
-        fillTable(xs, ys);
+        s.clickTab(f.SSTab1, 2);
+        fillTable(s, xs, ys);
         QVERIFY(enabled(f.Command1) && enabled(f.Command2));
-        click(f.Command1);
-        QVERIFY2(f.VarType1.Caption().contains(verdict), qPrintable(f.VarType1.Caption()));
+        s.click(f.Command1);
+        QVERIFY2(s.shown(f.VarType1).contains(verdict), qPrintable(s.shown(f.VarType1)));
         if (row == 0) return;
         QCOMPARE(f.table.TextMatrix(row, col), filled);
         QCOMPARE(f.table.Row(), row);
@@ -409,45 +418,49 @@ private slots:
         QCOMPARE(f.table.cellBackground(1, 1), QColor(Qt::white));
         // The filled text shows whole.
         QVERIFY2(cutOff(f).isEmpty(), qPrintable(cutOff(f).join(u'\n')));
-        // Refresh empties the table and whitens it again; its caption stays "Solve" only after a tab change.
-        click(f.Command2);
+        // Refresh empties the table and whitens it again; the caption goes back to "Start Solving".
+        s.click(f.Command2);
         QVERIFY(f.table.TextMatrix(row, col).isEmpty());
         QCOMPARE(f.table.cellBackground(row, col), QColor(Qt::white));
-        QCOMPARE(f.Command1.Caption(), QStringLiteral("Start Solving"));
+        QCOMPARE(s.shown(f.Command1), QStringLiteral("Start Solving"));
+        QVERIFY2(s.done(), qPrintable(s.report()));
     }
 
     void tableKeys() {
+        testing::Student s;
         frmVariationForm& f = open();
-        tab(2);
-        typeCell(1, 2, QStringLiteral("1.2.3456"));
+        s.clickTab(f.SSTab1, 2);
+        typeCell(s, 1, 2, QStringLiteral("1.2.3456"));
         QCOMPARE(f.table.TextMatrix(1, 2), QStringLiteral("1.234"));
         QVERIFY(!enabled(f.Command1) && enabled(f.Command2));
-        testing::typeText(f.table.view(), QStringLiteral("\b\b\b\b\b\b"));
+        for (int i = 0; i < 6; ++i)
+            s.key(f.table, Qt::Key_Backspace);
         QVERIFY(f.table.TextMatrix(1, 2).isEmpty());
         QVERIFY(!enabled(f.Command2));
-        typeCell(2, 5, QStringLiteral("x-7"));
+        typeCell(s, 2, 5, QStringLiteral("x-7"));
         QCOMPARE(f.table.TextMatrix(2, 5), QStringLiteral("7"));
-        typeCell(1, 5, QStringLiteral("0"));
+        typeCell(s, 1, 5, QStringLiteral("0"));
         QVERIFY(!enabled(f.Command1));
-        typeCell(1, 5, QStringLiteral("5"));
+        typeCell(s, 1, 5, QStringLiteral("5"));
         QVERIFY(enabled(f.Command1));
         // The arrow keys move the current cell; typing follows it.
-        QTest::keyClick(f.table.view(), Qt::Key_Right);
+        s.key(f.table, Qt::Key_Right);
         testing::typeText(f.table.view(), QStringLiteral("9"));
         QCOMPARE(f.table.TextMatrix(1, 6), QStringLiteral("9"));
     }
 
-    void exitEndsTheModalShow() {
+    void openedFromTheTreeAndLeftByExit() {
         if (form().isLoaded()) form().Unload();
-        testing::ModalDriver driver;
-        driver.onModal(QStringLiteral("frmVariation"), [this](ui::Form&) {
-            type(form().TextBox1, QStringLiteral("2"));
-            type(form().TextBox3, QStringLiteral("4"));
-            click(form().Command1);
-            click(form().Command3);
+        testing::Student s;
+        s.onModal(QStringLiteral("frmVariation"), [&](ui::Form&) {
+            s.typeOver(form().TextBox1, QStringLiteral("2"));
+            s.typeOver(form().TextBox3, QStringLiteral("4"));
+            s.click(form().Command1);
+            QCOMPARE(s.shown(form().Label9), QStringLiteral(" 2  =   4k"));
+            s.click(form().Command3);
         });
-        frmVariation->Show(ui::vbModal);
-        QVERIFY2(driver.done(), qPrintable(driver.failures().join(u'\n')));
+        QVERIFY(s.openFromTree(QStringLiteral("variation")));
+        QVERIFY2(s.done(), qPrintable(s.report()));
         QVERIFY(!form().isLoaded());
         // Nothing of the last opening shows at the next.
         frmVariation->Show();
@@ -456,74 +469,59 @@ private slots:
     }
 
     void tabChain() {
+        testing::Student s;
         frmVariationForm& f = open();
         QVERIFY(QTest::qWaitForWindowActive(f.window()));
-        const std::vector<std::vector<QWidget*>> expected = {
-            {f.TextBox1.widget(), f.Dxp.widget(), f.TextBox3.widget(), f.Dyp.widget(), f.Command3.widget()},
-            {f.IText1.widget(), f.Ixp.widget(), f.IText2.widget(), f.Iyp.widget(), f.Command3.widget()},
-            {f.table.view(), f.Command3.widget()},
+        const std::vector<std::vector<const ui::Control*>> expected = {
+            {&f.SSTab1, &f.TextBox1, &f.Dxp, &f.TextBox3, &f.Dyp, &f.Command3},
+            {&f.SSTab1, &f.IText1, &f.Ixp, &f.IText2, &f.Iyp, &f.Command3},
+            {&f.SSTab1, &f.table, &f.Command3},
         };
         for (int t = 0; t < 3; ++t) {
-            tab(t);
-            f.SSTab1.tabBar()->setFocus();
-            std::vector<QWidget*> seen;
-            for (int i = 0; i < 12; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QWidget* w = QApplication::focusWidget();
-                QVERIFY(w);
-                // The focus is never on something the student cannot see or use.
-                QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(w->metaObject()->className()));
-                if (w == f.SSTab1.tabBar()) break;
-                // A combo's editor stands for the combo.
-                while (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()))
-                    w = w->parentWidget();
-                if (qobject_cast<QTableView*>(w->parentWidget())) w = w->parentWidget();
-                if (seen.empty() || seen.back() != w) seen.push_back(w);
-            }
-            QCOMPARE(seen, expected[std::size_t(t)]);
+            s.clickTab(f.SSTab1, t);
+            const QString wrong = testing::checkTabChain(f, expected[std::size_t(t)]);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("tab %1: %2").arg(t).arg(wrong)));
         }
-        // The new-value boxes join the chain once they are shown.
-        tab(0);
-        type(f.TextBox1, QStringLiteral("6"));
-        type(f.TextBox3, QStringLiteral("4"));
+        // The new-value boxes and the enabled buttons join the chain once they can be used.
+        s.clickTab(f.SSTab1, 0);
+        s.typeOver(f.TextBox1, QStringLiteral("6"));
+        s.typeOver(f.TextBox3, QStringLiteral("4"));
         for (int i = 0; i < 4; ++i)
-            click(f.Command1);
-        QTRY_COMPARE(QApplication::focusWidget(), f.TextBox5.widget());
-        QTest::keyClick(f.TextBox5.widget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.TextBox6.widget());
+            s.click(f.Command1);
+        const QString wrong = testing::checkTabChain(f, {&f.SSTab1, &f.TextBox1, &f.Dxp, &f.TextBox3, &f.Dyp,
+                                                         &f.TextBox5, &f.TextBox6, &f.Command2, &f.Command3});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY2(s.done(), qPrintable(s.report()));
     }
 
     void longestTexts() {
+        testing::Student s;
         frmVariationForm& f = open();
         QVERIFY2(cutOff(f).isEmpty(), qPrintable(cutOff(f).join(u'\n')));
         // The longest numbers each step can show: four-character values to the third power.
-        walkDirect(QStringLiteral("9999"), QStringLiteral(".001"), 4, 4, {}, QStringLiteral("9999"));
+        walkDirect(s, QStringLiteral("9999"), QStringLiteral(".001"), 4, 4, {}, QStringLiteral("9999"));
         QVERIFY(!f.Label12.Caption().isEmpty());
         QVERIFY2(cutOff(f).isEmpty(), qPrintable(cutOff(f).join(u'\n')));
-        click(f.Command2);
-        walkDirect(QStringLiteral("-999"), QStringLiteral("9998"), 4, 4, QStringLiteral("-999"), {});
+        s.click(f.Command2);
+        walkDirect(s, QStringLiteral("-999"), QStringLiteral("9998"), 4, 4, QStringLiteral("-999"), {});
         QVERIFY(!f.Label12.Caption().isEmpty());
         QVERIFY2(cutOff(f).isEmpty(), qPrintable(cutOff(f).join(u'\n')));
-        click(f.Command2);
-        walkDirect(QStringLiteral("9999"), QStringLiteral("3"), 1, 1, QStringLiteral(".001"), {});
+        s.click(f.Command2);
+        walkDirect(s, QStringLiteral("9999"), QStringLiteral("3"), 1, 1, QStringLiteral(".001"), {});
         QVERIFY2(cutOff(f).isEmpty(), qPrintable(cutOff(f).join(u'\n')));
-        tab(1);
-        type(f.IText1, QStringLiteral("9999"));
-        type(f.IText2, QStringLiteral("-999"));
-        choose(f.Ixp, 4);
-        choose(f.Iyp, 3);
-        for (int i = 0; i < 3; ++i)
-            click(f.Command1);
-        type(f.Iyval, QStringLiteral(".001"));
-        click(f.Command1);
+        s.clickTab(f.SSTab1, 1);
+        s.choose(f.Ixp, 4);
+        s.choose(f.Iyp, 3);
+        walkInverse(s, QStringLiteral("9999"), QStringLiteral("-999"), {}, QStringLiteral(".001"));
         QVERIFY(!f.Ilabel3.Caption().isEmpty());
         QVERIFY2(cutOff(f).isEmpty(), qPrintable(cutOff(f).join(u'\n')));
-        tab(2);
-        fillTable({"1", "", "", "99999", "", "", "2"}, {"3", "99999", ".0001", "", "", "", "6"});
-        click(f.Command1);
-        QVERIFY(f.VarType1.Caption().contains(QStringLiteral("Direct")));
+        s.clickTab(f.SSTab1, 2);
+        fillTable(s, {"1", "", "", "99999", "", "", "2"}, {"3", "99999", ".0001", "", "", "", "6"});
+        s.click(f.Command1);
+        QVERIFY(s.shown(f.VarType1).contains(QStringLiteral("Direct")));
         QCOMPARE(f.table.TextMatrix(1, 3), QStringLiteral(" 3.33333343267441E-05"));
         QVERIFY2(cutOff(f).isEmpty(), qPrintable(cutOff(f).join(u'\n')));
+        QVERIFY2(s.done(), qPrintable(s.report()));
     }
 
     void robustness_data() {
@@ -541,23 +539,25 @@ private slots:
 
     void randomTableUse() {
         // Random keys into random cells of the table, Solve and Refresh between them.
+        testing::Student s;
+        s.answerBoxes({}, ui::vbOK);
         frmVariationForm& f = open();
-        testing::AutoAnswer answers;
-        tab(2);
+        s.clickTab(f.SSTab1, 2);
         std::mt19937 rng(4242);
         const QString keys = QStringLiteral("0123456789..\b\b\b a-");
         std::uniform_int_distribution<int> row(1, 2), col(1, 7), key(0, int(keys.size()) - 1), action(0, 9);
         for (int i = 0; i < 600; ++i) {
             const int a = action(rng);
-            if (a == 0 && enabled(f.Command1)) {
-                click(f.Command1);
-            } else if (a == 1 && enabled(f.Command2)) {
-                click(f.Command2);
-            } else {
-                typeCell(row(rng), col(rng), QString(keys[key(rng)]));
-            }
+            if (a == 0 && enabled(f.Command1))
+                s.click(f.Command1);
+            else if (a == 1 && enabled(f.Command2))
+                s.click(f.Command2);
+            else
+                typeCell(s, row(rng), col(rng), QString(keys[key(rng)]));
         }
-        QVERIFY(answers.shown.isEmpty());
+        // The table never shows a message box, and no fault reached the net.
+        QVERIFY(s.boxes().empty());
+        QVERIFY2(s.done(), qPrintable(s.report()));
     }
 };
 
