@@ -7,6 +7,7 @@
 #include "windows/circuits/frmSeries.h"
 #include "windows/diary/frmDiary.h"
 #include "windows/plotting/frmGraph.h"
+#include "windows/plotting/frmStats.h"
 #include "windows/solvers/frmQuad.h"
 #include "windows/solvers/frmVariation.h"
 #include "windows/tables/frmLog.h"
@@ -32,6 +33,10 @@ bool showModal(const QString& key) {
     }
     if (key == QLatin1String("graph")) {
         frmGraph->Show(ui::vbModal);
+        return true;
+    }
+    if (key == QLatin1String("stats")) {
+        frmStats->Show(ui::vbModal);
         return true;
     }
     if (key == QLatin1String("personaldiary")) {

@@ -37,20 +37,22 @@ struct Axis {
 };
 
 // From 0 (or below, for negative data) to a round number above the largest value, in 1-2-5 steps.
-Axis valueAxis(double low, double high) {
+Axis valueAxis(double low, double high, bool whole) {
     low = std::min(low, 0.0);
     high = std::max(high, 0.0);
     if (high - low <= 0) high = low + 1;
     const double rough = (high - low) / 5;
     const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
     double step = magnitude * 10;
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        // Counts take whole steps: 2, 5 and 10, never 2.5.
+        if (whole && m == 2.5 && magnitude < 10) continue;
         if (rough <= m * magnitude) {
             step = m * magnitude;
             break;
         }
-    // Counts are whole: no tick between two whole numbers.
-    if (step < 1 && low == std::floor(low) && high == std::floor(high)) step = 1;
+    }
+    if (whole && step < 1) step = 1;
     Axis a;
     a.step = step;
     a.low = std::floor(low / step) * step;
@@ -68,7 +70,11 @@ QString tickText(double v, double step) {
 struct Range {
     double low = 0, high = 0;
     bool any = false;
+    bool whole = true;
 };
+Axis valueAxis(const Range& r) {
+    return valueAxis(r.any ? r.low : 0, r.any ? r.high : 1, r.whole);
+}
 Range dataRange(const ChartData& d) {
     Range r;
     for (int row = 1; row <= d.RowCount(); ++row)
@@ -78,6 +84,7 @@ Range dataRange(const ChartData& d) {
                 r.low = std::min(r.low, *v);
                 r.high = std::max(r.high, *v);
                 r.any = true;
+                r.whole = r.whole && *v == std::floor(*v);
             }
     return r;
 }
@@ -164,7 +171,7 @@ QRectF layoutLegend(const ChartData& d, const QRectF& area, const QFontMetricsF&
 
 void layoutPlane(const ChartData& d, const QRectF& area, const QFontMetricsF& fm, ChartScene& scene) {
     const Range range = dataRange(d);
-    const Axis axis = valueAxis(range.any ? range.low : 0, range.any ? range.high : 1);
+    const Axis axis = valueAxis(range);
     const int kind = d.ChartType;
     const int rows = d.RowCount(), cols = d.ColumnCount();
 
@@ -407,7 +414,7 @@ void layoutSpace(const ChartData& d, const QRectF& area, const QFontMetricsF& fm
     const int kind = d.ChartType;
     const int rows = d.RowCount(), cols = d.ColumnCount();
     const Range range = dataRange(d);
-    const Axis axis = valueAxis(range.any ? range.low : 0, range.any ? range.high : 1);
+    const Axis axis = valueAxis(range);
     const bool bars = kind == chart3dBar;
     // Bars stand side by side in one row; lines and steps take a row of their own per series.
     const int slabs = bars ? 1 : cols;
