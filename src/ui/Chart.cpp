@@ -640,8 +640,10 @@ void paintChart(QPainter& p, const ChartScene& scene, const QFont& font) {
             p.drawPolyline(s.polygon);
             break;
         case Kind::Line:
-            p.setPen(QPen(s.pen, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(s.polygon);
+            // Piece by piece: a wide polyline that turns back on itself is slow to stroke whole.
+            p.setPen(QPen(s.pen, 2.2, Qt::SolidLine, Qt::RoundCap));
+            for (qsizetype i = 1; i < s.polygon.size(); ++i)
+                p.drawLine(s.polygon[i - 1], s.polygon[i]);
             break;
         case Kind::Marker:
             p.setPen(QPen(Qt::white, 1.2));

@@ -10,7 +10,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 ui::FormHandle<frmStatsForm> frmStats;
@@ -241,8 +240,6 @@ frmStatsForm::frmStatsForm()
 
 void frmStatsForm::Form_Load() {
     if (QWidget* w = window()) w->setWindowIcon(statsIcon());
-    // Tab moves on from the raw-data box, as from every box here; a tab character is no separator.
-    if (auto* box = qobject_cast<QPlainTextEdit*>(txtRawData.widget())) box->setTabChangesFocus(true);
     fitTexts();
     btnReset1_Click();
     btnReset2_Click();
