@@ -10,7 +10,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 
 ui::FormHandle<frmStatsForm> frmStats;
 
@@ -103,27 +102,6 @@ void fitWidth(ui::Control& control) {
     }
 }
 
-// The original button wraps a long caption onto a second line; Qt's does not, so the shown text gets
-// a line break where the words no longer fit (the caption itself stays as it is).
-void wrapButton(ui::CommandButton& button) {
-    auto* b = qobject_cast<QPushButton*>(button.widget());
-    if (!b) return;
-    const QFontMetricsF fm(b->font());
-    const double room = b->width() - 12;
-    const QStringList words = button.Caption().split(QLatin1Char(' '));
-    QString shown, line;
-    for (const QString& word : words) {
-        const QString tried = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(tried) > room) {
-            shown += line + QLatin1Char('\n');
-            line = word;
-        } else {
-            line = tried;
-        }
-    }
-    b->setText(shown + line);
-}
-
 // A small picture of a bar chart for the title bar.
 QIcon statsIcon() {
     QPixmap picture(32, 32);
@@ -168,7 +146,7 @@ frmStatsForm::frmStatsForm()
                  {.rows = 2, .cols = 3, .font = sans(7.8), .tabIndex = 1}),
       btnReset1(&SSTab1.page(0), {120, 6840, 1572, 372}, {.caption = QStringLiteral("Reset"), .tabIndex = 2}),
       Command6(&SSTab1.page(0), {1800, 6840, 1572, 372},
-               {.caption = QStringLiteral("Generate Data"), .tabIndex = 3}),
+               {.caption = QStringLiteral("Generate Data"), .wordWrap = true, .tabIndex = 3}),
       Command1(&SSTab1.page(0), {3480, 6840, 1572, 372},
                {.caption = QStringLiteral("Validate"), .tabIndex = 4}),
       Label4(&SSTab1.page(1), {120, 360, 4932, 1032}, wrapped(kTableHelp)),
@@ -178,7 +156,9 @@ frmStatsForm::frmStatsForm()
       Command3(&SSTab1.page(1), {1680, 6600, 1452, 612},
                {.caption = QStringLiteral("Fill Table"), .tabIndex = 7}),
       Command2(&SSTab1.page(1), {3360, 6600, 1692, 612},
-               {.caption = QStringLiteral("Generate table from Raw Numerical Data"), .tabIndex = 8}),
+               {.caption = QStringLiteral("Generate table from Raw Numerical Data"),
+                .wordWrap = true,
+                .tabIndex = 8}),
       Frame2(this, {5628, 828, 6492, 5772}, {.border = false}),
       Chart(&Frame2, {216, 144, 6228, 5352}, {.font = sans(7.8)}),
       RotationUpDown(&Frame2, {0, 120, 240, 5412},
@@ -205,7 +185,7 @@ frmStatsForm::frmStatsForm()
       cmdBarChart(&Frame3, {120, 1440, 1692, 492}, {.caption = QStringLiteral("Bar Chart"), .tabIndex = 10}),
       cmdHistogram(&Frame3, {2040, 840, 1452, 492}, {.caption = QStringLiteral("Histogram"), .tabIndex = 11}),
       cmdFrequencyPolygon(&Frame3, {2040, 1440, 1452, 492},
-                          {.caption = QStringLiteral("Frequency Polygon"), .tabIndex = 12}),
+                          {.caption = QStringLiteral("Frequency Polygon"), .wordWrap = true, .tabIndex = 12}),
       ChartType{{{&Frame3,
                   {3840, 840, 1452, 372},
                   {.caption = QStringLiteral("2 - Dimensional"), .value = true, .tabIndex = 13}},
@@ -252,9 +232,6 @@ void frmStatsForm::fitTexts() {
         fitWrapped(*label, label->Caption());
     // The frequency grid's top edge lies over the foot of its instructions.
     fitWrapped(Label4, Label4.Caption(), FreqTable.Top() - Label4.Top());
-    for (ui::CommandButton* b : {&btnReset1, &Command6, &Command1, &btnReset2, &Command3, &Command2,
-                                 &cmdPieChart, &cmdBarChart, &cmdHistogram, &cmdFrequencyPolygon, &CloseMe})
-        wrapButton(*b);
     for (ui::OptionButton& option : ChartType)
         fitWidth(option);
 }
