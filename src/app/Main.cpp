@@ -16,15 +16,16 @@ const QString kFontQuestionStart = QStringLiteral(
     "Your "
     "current font size is too ");
 
+// A new stage shows its text and where the bar stands.
 void status(const QString& text) {
     frmSplash->Label1.setCaption(text);
+    frmSplash->ProgressBar1.Refresh();
 }
 
-// The bar's "+ 1": read the value, write it back one higher, and show it.
+// The bar's "+ 1": read the value and write it back one higher (the bar shows it).
 void barStep() {
     auto& bar = frmSplash->ProgressBar1;
     bar.setValue(bar.Value() + 1);
-    bar.Refresh();
 }
 
 void askOrEnd(const QString& text, const QString& title) {

@@ -3,6 +3,7 @@
 // Qt's own signals only carry what the student does.
 #include "ui/Control.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QStringList>
 
@@ -368,6 +369,7 @@ private:
     void show();
     QProgressBar* bar() const;
     Design design_, state_;
+    QElapsedTimer painted_;
 };
 
 // ---- Image ---- (picture stretched to the control)

@@ -26,11 +26,14 @@ void paintGraphPaper(QPainter& p, const QSize& size, const GraphPaper& paper) {
     sky.setColorAt(0, paper.skyTop);
     sky.setColorAt(1, paper.skyBottom);
     p.fillRect(QRect(QPoint(0, 0), size), sky);
-    p.setPen(QPen(paper.grid, 1));
+    // A smoothed one-pixel ruling on a whole pixel covers half of the pixel on each side: filled
+    // as two half-strength strips it looks the same and costs far less than a smoothed line.
+    QColor half = paper.grid;
+    half.setAlphaF(half.alphaF() / 2);
     for (int x = 0; x <= size.width(); x += paper.step)
-        p.drawLine(x, 0, x, size.height());
+        p.fillRect(QRect(x - 1, 0, 2, size.height()), half);
     for (int y = 0; y <= size.height(); y += paper.step)
-        p.drawLine(0, y, size.width(), y);
+        p.fillRect(QRect(0, y - 1, size.width(), 2), half);
     p.setPen(QPen(paper.axes, paper.axisWidth));
     p.drawLine(QPointF(0, paper.origin.y()), QPointF(size.width(), paper.origin.y()));
     p.drawLine(QPointF(paper.origin.x(), 0), QPointF(paper.origin.x(), size.height()));
