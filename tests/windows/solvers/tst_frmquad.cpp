@@ -1,13 +1,11 @@
 // The quadratic solver window as a student uses it: typing through the key filter and the Enter
 // chain, placeholders, the validation, a full walk to the graph, Refresh, random problems and Exit.
 #include "core/shell/Class1.h"
-#include "windows/solvers/frmQuad.h"
-#include "support/MessageBoxScript.h"
-#include "support/ModalDriver.h"
 #include "support/Robustness.h"
-#include "support/Typing.h"
+#include "support/Student.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
+#include "windows/solvers/frmQuad.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,10 +17,6 @@
 namespace {
 
 const QChar kSquared(0x00B2);
-
-QLineEdit* edit(ui::TextBox& box) {
-    return qobject_cast<QLineEdit*>(box.widget());
-}
 
 // Records the smallest height each watched widget ever took, animation steps included.
 class HeightWatch : public QObject {
@@ -73,18 +67,12 @@ class TestFrmQuad : public QObject {
         return f;
     }
 
-    // Clicks into the box (emptying a placeholder), selects what is left and types over it.
-    void type(ui::TextBox& box, const QString& text) {
-        QLineEdit* e = edit(box);
-        QTest::mouseClick(e, Qt::LeftButton);
-        QTest::keyClick(e, Qt::Key_End);
-        QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
-        if (e->hasSelectedText()) QTest::keyClick(e, Qt::Key_Backspace);
-        testing::typeText(e, text);
-    }
-    void enter(ui::TextBox& box) { QTest::keyClick(edit(box), Qt::Key_Return); }
-    void click(ui::CommandButton& b) { QTest::mouseClick(b.widget(), Qt::LeftButton); }
-    bool enabled(ui::CommandButton& b) { return b.widget()->isEnabled(); }
+    std::unique_ptr<testing::Student> student_;
+    testing::Student& student() { return *student_; }
+    // Clicks into the box (emptying a placeholder), clears what is left and types.
+    void type(ui::TextBox& box, const QString& text) { student().retype(box, text); }
+    void click(ui::CommandButton& b) { student().click(b); }
+    bool enabled(ui::CommandButton& b) { return testing::Student::usable(b); }
 
     // Types the equation and presses the step button until it is disabled (the graph is drawn).
     int walkToGraph(frmQuadForm& f, const QString& a, const QString& b, const QString& c) {
@@ -113,7 +101,9 @@ private slots:
         ui::Runtime::instance().setTestMode(true);
         Class1::BuildPrimeTable();
     }
+    void init() { student_ = std::make_unique<testing::Student>(); }
     void cleanup() {
+        student_.reset();
         if (form().isLoaded()) form().Unload();
         QCOMPARE(ui::Runtime::instance().faultCount(), 0);
     }
@@ -164,15 +154,15 @@ private slots:
 
     void placeholders() {
         frmQuadForm& f = open();
-        QTest::mouseClick(edit(f.Text1), Qt::LeftButton);
+        student().click(f.Text1);
         QCOMPARE(f.Text1.Text(), QString());
         // Tabbing into a box empties its placeholder too.
-        QTest::keyClick(edit(f.Text1), Qt::Key_Tab);
-        QVERIFY(edit(f.Text2)->hasFocus());
+        student().tab(f);
+        QCOMPARE(student().focused(f), &f.Text2);
         QCOMPARE(f.Text2.Text(), QString());
         // A box that holds a number keeps it; a box keeps another box's placeholder letter.
-        testing::typeText(edit(f.Text2), QStringLiteral("7"));
-        QTest::mouseDClick(edit(f.Text2), Qt::LeftButton);
+        student().keys(f.Text2, QStringLiteral("7"));
+        student().doubleClick(f.Text2);
         QCOMPARE(f.Text2.Text(), QStringLiteral("7"));
         QCOMPARE(f.Text3.Text(), QStringLiteral("c"));
     }
@@ -181,25 +171,25 @@ private slots:
         frmQuadForm& f = open();
         type(f.Text1, QStringLiteral("x1.a2"));
         QCOMPARE(f.Text1.Text(), QStringLiteral("12"));
-        testing::typeText(edit(f.Text1), QStringLiteral("-+-9"));
+        student().keys(f.Text1, QStringLiteral("-+-9"));
         QCOMPARE(f.Text1.Text(), QStringLiteral("12--")); // "-" anywhere; four characters at most
         type(f.Text1, QStringLiteral("1"));
-        enter(f.Text1);
-        QVERIFY(edit(f.Text2)->hasFocus());
+        student().enter(f.Text1);
+        QCOMPARE(student().focused(f), &f.Text2);
         QCOMPARE(f.Text2.Text(), QString()); // the placeholder went as the focus came
-        testing::typeText(edit(f.Text2), QStringLiteral("-5"));
-        enter(f.Text2);
-        QVERIFY(edit(f.Text3)->hasFocus());
-        testing::typeText(edit(f.Text3), QStringLiteral("7"));
+        student().keys(f.Text2, QStringLiteral("-5"));
+        student().enter(f.Text2);
+        QCOMPARE(student().focused(f), &f.Text3);
+        student().keys(f.Text3, QStringLiteral("7"));
         // 25 < 28: no real roots, so Enter does nothing.
         QVERIFY(!enabled(f.Command[0]));
-        enter(f.Text3);
+        student().enter(f.Text3);
         QCOMPARE(Class1::QuadStep, std::int16_t(0));
         QVERIFY(!f.Label4.Visible());
-        QTest::keyClick(edit(f.Text3), Qt::Key_Backspace);
-        testing::typeText(edit(f.Text3), QStringLiteral("6"));
+        student().key(f.Text3, Qt::Key_Backspace);
+        student().keys(f.Text3, QStringLiteral("6"));
         QVERIFY(enabled(f.Command[0]));
-        enter(f.Text3);
+        student().enter(f.Text3);
         QCOMPARE(Class1::QuadStep, std::int16_t(1));
         QVERIFY(f.Label4.Visible());
         QVERIFY(f.Text1.Locked());
@@ -271,14 +261,12 @@ private slots:
         type(f.Text3, QStringLiteral("6"));
         ui::TextBox& target = box == 0 ? f.Text1 : box == 1 ? f.Text2 : f.Text3;
         const QString before = target.Text();
-        edit(target)->selectAll();
-        edit(target)->insert(pasted);
+        student().paste(target, pasted);
         QCOMPARE(target.Text(), before);
         QVERIFY(enabled(f.Command[0]));
-        testing::MessageBoxScript none;
         click(f.Command[0]);
         QCOMPARE(Class1::QuadStep, std::int16_t(1));
-        QVERIFY(none.done());
+        QVERIFY2(student().done(), qPrintable(student().report()));
     }
 
     // x² - 5x + 6 = (x - 2)(x - 3): six steps, then the graph.
@@ -319,7 +307,7 @@ private slots:
                   img.pixelColor(vertex + QPoint(0, dy)) == Qt::black;
         QVERIFY(ink);
         // The click on the small graph does nothing yet, and fails nothing.
-        QTest::mouseClick(f.graph.widget(), Qt::LeftButton);
+        student().click(f.graph);
         QVERIFY(f.isLoaded());
 
         f.graph.widget()->window()->grab().save(QStringLiteral("/tmp/frmquad-graph.png"));
@@ -432,13 +420,13 @@ private slots:
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 2401"));
         QCOMPARE(f.Text2.Text(), QStringLiteral(" 98"));
         // A sixth character cannot be typed, but Backspace works.
-        QTest::mouseClick(edit(f.Text3), Qt::LeftButton);
-        QTest::keyClick(edit(f.Text3), Qt::Key_End);
-        testing::typeText(edit(f.Text3), QStringLiteral("1"));
+        student().click(f.Text3);
+        student().key(f.Text3, Qt::Key_End);
+        student().keys(f.Text3, QStringLiteral("1"));
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 2401"));
-        QTest::keyClick(edit(f.Text3), Qt::Key_Backspace);
+        student().key(f.Text3, Qt::Key_Backspace);
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 240"));
-        testing::typeText(edit(f.Text3), QStringLiteral("1"));
+        student().keys(f.Text3, QStringLiteral("1"));
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 240"));
         click(f.Command1);
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 2401"));
@@ -461,8 +449,7 @@ private slots:
     // Shown modally as the main window shows it: Exit closes it and the caller goes on.
     void exitEndsTheModalShow() {
         if (form().isLoaded()) form().Unload();
-        testing::ModalDriver driver;
-        driver.onModal(QStringLiteral("frmQuad"), [this](ui::Form&) {
+        student().onModal(QStringLiteral("frmQuad"), [this](ui::Form&) {
             frmQuadForm& f = form();
             type(f.Text1, QStringLiteral("1"));
             type(f.Text2, QStringLiteral("0"));
@@ -470,8 +457,8 @@ private slots:
             click(f.Command[0]);
             click(f.Command[2]);
         });
-        frmQuad->Show(ui::vbModal);
-        QVERIFY2(driver.done(), qPrintable(driver.failures().join(u'\n')));
+        QVERIFY(student().openFromTree(QStringLiteral("quad")));
+        QVERIFY2(student().done(), qPrintable(student().report()));
         QVERIFY(!form().isLoaded());
     }
 
