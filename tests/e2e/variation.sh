@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The variation solver in the real program at 1024 x 768 and 120 dpi: the menu tree opens it, each
+# of its three tabs comes to the front and is photographed after a few steps, Exit closes it and
+# the main window goes on. Screenshots are kept for a person to look at.
+source "$(dirname "$0")/lib.sh"
+e2e_arguments "$@"
+
+start_x 1024 768
+program_folder "$binary"
+launch variation
+app=$LAUNCHED
+wait_for 30 visible_window "$MAIN" || fail "main window never showed"
+window=$(visible_window "$MAIN" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+main_x=$X
+main_y=$Y
+sleep 0.5
+
+click_at() {
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.4
+}
+key() {
+    xdotool key "$1"
+    sleep 0.3
+}
+type_text() {
+    xdotool type --delay 60 "$1"
+    sleep 0.3
+}
+# The tree's rows are 300 twips high below its top edge at 108 twips and a one-pixel frame.
+click_row() { click_at $((main_x + 200)) $((main_y + 108 / 12 + 1 + 12 + 25 * $1)); }
+
+# The slide button brings the tree in; Main, then the solvers, then "Variation Solver".
+click_at $((main_x + (120 + 1455 / 2) / 12)) $((main_y + (8280 + 612 / 2) / 12))
+click_row 0
+key Right
+click_row 1
+key Right
+click_row 3
+wait_for 20 visible_window "^Variation Solver$" || fail "the tree did not open the variation solver"
+solver=$(visible_window "^Variation Solver$" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$solver")"
+# Screen pixels of a point given in twips of the solver's client area.
+at() { click_at $((X + $1 / 12)) $((Y + $2 / 12)); }
+# The three tabs share the strip of the tab control (120, 120, 10692 twips wide).
+tab() { at $((120 + 10692 * (2 * $1 + 1) / 6)) 290; }
+step() { at $((240 + 1206)) $((6960 + 246)); }
+
+# Direct variation: x 6, y 4, all five steps with the new x 3.
+at 907 2010 # the x box: tab control, Solution frame and box offsets, plus half the box
+type_text 6
+at 2587 2010
+type_text 4
+for _ in 1 2 3 4; do step; done
+type_text 3
+step
+import -window root "$artefacts/variation-direct.png"
+
+# Inverse variation: x 2, y 4, all four steps with the new x 2.
+tab 1
+at 787 2610
+type_text 2
+at 2467 2610
+type_text 4
+for _ in 1 2 3; do step; done
+type_text 2
+step
+import -window root "$artefacts/variation-inverse.png"
+
+# The table: (1, 3) and (2, 6) complete, a y of 9 alone; Solve fills its x.
+tab 2
+# Cell (column, row) in pixels: the grid at 20, 40, its label column 60 wide, columns 114, rows 19.
+cell() { click_at $((X + 20 + 60 + 114 * ($1 - 1) + 57)) $((Y + 40 + 19 * $2 + 9)); }
+cell 1 1; type_text 1
+cell 1 2; type_text 3
+cell 2 1; type_text 2
+cell 2 2; type_text 6
+cell 3 2; type_text 9
+step
+import -window root "$artefacts/variation-table.png"
+
+# Exit closes the solver; the program and its main window go on.
+at $((8280 + 1206)) $((6960 + 246))
+wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Variation Solver$'" || fail "Exit did not close the solver"
+kill -0 "$app" || fail "the program ended with the solver"
+grep -q "fault" "$E2E_TMP/variation.log" && fail "faults reported: $(cat "$E2E_TMP/variation.log")"
+
+"$xclose" "$window"
+wait_for 30 process_gone "$app" || fail "closing the main window did not end the program"
+set +e
+wait "$app"
+code=$?
+set -e
+[ "$code" -eq 0 ] || fail "exit code $code"
+stop_x
+echo "e2e variation: passed"
