@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace kestrova {
 
@@ -81,6 +82,31 @@ enum class PowerCheck { Ok, NegativeFractional, OutOfRange };
 PowerCheck check(double power) {
     if (std::isnan(power)) return PowerCheck::NegativeFractional;
     return fitsSingle(power) ? PowerCheck::Ok : PowerCheck::OutOfRange;
+}
+
+// x and y of step 1 raised to their powers, in double precision from the single fields they go into.
+struct Powers {
+    double x = 0, y = 0, px = 0, py = 0, xp = 0, yp = 0;
+};
+std::optional<VariationPress> raiseInputs(const VariationInputs& in, double px, double py, Powers& p) {
+    p.x = leading(in.x);
+    p.y = leading(in.y);
+    p.px = px;
+    p.py = py;
+    if (!fitsSingle(p.x) || !fitsSingle(p.y) || !fitsSingle(px) || !fitsSingle(py)) return tooLarge();
+    p.xp = std::pow(double(float(p.x)), double(float(px)));
+    p.yp = std::pow(double(float(p.y)), double(float(py)));
+    for (double v : {p.xp, p.yp}) {
+        if (check(v) == PowerCheck::NegativeFractional) return negativeFractional();
+        if (check(v) == PowerCheck::OutOfRange) return tooLarge();
+    }
+    return std::nullopt;
+}
+void store(std::array<float, 7>& V, const Powers& p) {
+    V[0] = float(p.x);
+    V[1] = float(p.y);
+    V[2] = float(p.px);
+    V[3] = float(p.py);
 }
 
 // The smallest magnitude the four-decimal pattern shows as a number (a smaller one shows as ".").
@@ -193,23 +219,14 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
     r.step = step;
     switch (step) {
     case 1: {
-        const double x = leading(in.x), y = leading(in.y);
-        const double px = readLeading(in.px), py = readLeading(in.py);
-        if (!fitsSingle(x) || !fitsSingle(y) || !fitsSingle(px) || !fitsSingle(py)) return tooLarge();
-        const double xp = std::pow(double(float(x)), double(float(px)));
-        const double yp = std::pow(double(float(y)), double(float(py)));
-        for (double p : {xp, yp}) {
-            if (check(p) == PowerCheck::NegativeFractional) return negativeFractional();
-            if (check(p) == PowerCheck::OutOfRange) return tooLarge();
-        }
+        Powers p;
+        if (auto refusal = raiseInputs(in, readLeading(in.px), readLeading(in.py), p)) return *refusal;
+        const double xp = p.xp, yp = p.yp;
         if (float(yp) == 0)
             return refused(QStringLiteral("The value of y must not be 0, because k is found by dividing by y "
                                           "to its power. Please enter a value of y other than 0."));
         if (!fitsSingle(double(float(xp)) / double(float(yp)))) return tooLarge();
-        V[0] = float(x);
-        V[1] = float(y);
-        V[2] = float(px);
-        V[3] = float(py);
+        store(V, p);
         r.powersLine = S(roundTo(xp, 4)) + QStringLiteral("  =  ") + S(roundTo(yp, 4)) + QStringLiteral("k");
         r.lockInputs = true;
         r.enableRefresh = true;
@@ -348,31 +365,22 @@ VariationPress VariationSolver::inverseStep(int step, const VariationInputs& in)
     r.step = step;
     switch (step) {
     case 1: {
-        const double x = leading(in.x), y = leading(in.y);
         if (!isNumeric(in.px) || !isNumeric(in.py))
             return refused(QStringLiteral("The powers of x and y must be numbers. Please choose a power from "
                                           "the list, or type a number such as 2 or 0.5."));
         const double px = readStrict(in.px), py = readStrict(in.py);
-        if (!fitsSingle(x) || !fitsSingle(y) || !fitsSingle(px) || !fitsSingle(py)) return tooLarge();
-        if (float(px) == 0 || float(py) == 0)
+        if (fitsSingle(px) && fitsSingle(py) && (float(px) == 0 || float(py) == 0))
             return refused(QStringLiteral("The power of x or y cannot be zero, because a number to the power "
                                           "zero is 1. Please choose another power."));
-        const double xp = std::pow(double(float(x)), double(float(px)));
-        const double yp = std::pow(double(float(y)), double(float(py)));
-        for (double p : {xp, yp}) {
-            if (check(p) == PowerCheck::NegativeFractional) return negativeFractional();
-            if (check(p) == PowerCheck::OutOfRange) return tooLarge();
-        }
-        const double product = xp * yp;
+        Powers p;
+        if (auto refusal = raiseInputs(in, px, py, p)) return *refusal;
+        const double product = p.xp * p.yp;
         if (!fitsSingle(product)) return tooLarge();
         if (std::fabs(product) < kPattern4Least)
             return refused(
                 QStringLiteral("The value of k comes out as 0 (below 0.00005), so x and y do not vary "
                                "inversely. Please enter values of x and y other than 0."));
-        V[0] = float(x);
-        V[1] = float(y);
-        V[2] = float(px);
-        V[3] = float(py);
+        store(V, p);
         V[4] = readStrictSingle(displayPattern(product, QStringLiteral("####.####")));
         r.enableRefresh = true;
         r.kLine = QStringLiteral("K    =    ") + S(V[4]);
