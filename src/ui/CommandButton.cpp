@@ -1,11 +1,10 @@
-#include "ui/Controls.h"
+#include "ui/CommandButton.h"
 #include "ui/Runtime.h"
 
-#include <QCheckBox>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 
 namespace ui {
@@ -30,10 +29,6 @@ QString wrapped(const QString& caption, const QFontMetrics& metrics, int room) {
     return lines.join(QLatin1Char('\n'));
 }
 } // namespace
-
-// ---- CommandButton ----
-CommandButton::CommandButton(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
 QPushButton* CommandButton::button() const {
     return static_cast<QPushButton*>(widget());
@@ -88,89 +83,6 @@ void CommandButton::setCustomPointer(bool on) {
 
 void CommandButton::press() {
     if (QPushButton* b = button(); b && b->isEnabled()) b->click();
-}
-
-// ---- CheckBox ----
-CheckBox::CheckBox(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
-
-QCheckBox* CheckBox::box() const {
-    return static_cast<QCheckBox*>(widget());
-}
-
-QWidget* CheckBox::createWidget(QWidget* parent) {
-    auto* c = new QCheckBox(parent);
-    QObject::connect(c, &QCheckBox::clicked, c, [this](bool checked) {
-        state_.value = checked ? 1 : 0;
-        dispatch(Click, "check click");
-    });
-    return c;
-}
-
-void CheckBox::applyProperties() {
-    box()->setText(state_.caption);
-    box()->setChecked(state_.value != 0);
-}
-
-void CheckBox::setValue(int v) {
-    const bool changed = (v != 0) != (state_.value != 0);
-    state_.value = v;
-    if (QCheckBox* c = box()) {
-        const bool blocked = c->blockSignals(true);
-        c->setChecked(v != 0);
-        c->blockSignals(blocked);
-    }
-    if (changed) raise(Click, "check click");
-}
-
-// ---- OptionButton ----
-OptionButton::OptionButton(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
-
-QRadioButton* OptionButton::radio() const {
-    return static_cast<QRadioButton*>(widget());
-}
-
-QWidget* OptionButton::createWidget(QWidget* parent) {
-    auto* r = new QRadioButton(parent);
-    QObject::connect(r, &QRadioButton::clicked, r, [this] {
-        clearSiblings();
-        state_.value = true;
-        dispatch(Click, "option click");
-    });
-    return r;
-}
-
-void OptionButton::applyProperties() {
-    radio()->setText(state_.caption);
-    radio()->setChecked(state_.value);
-}
-
-void OptionButton::clearSiblings() {
-    for (Control* sibling : parent().children())
-        if (auto* option = dynamic_cast<OptionButton*>(sibling); option && option != this) {
-            option->state_.value = false;
-            if (QRadioButton* r = option->radio()) {
-                const bool blocked = r->blockSignals(true);
-                r->setAutoExclusive(false);
-                r->setChecked(false);
-                r->setAutoExclusive(true);
-                r->blockSignals(blocked);
-            }
-        }
-}
-
-void OptionButton::setValue(bool on) {
-    if (on) clearSiblings();
-    state_.value = on;
-    if (QRadioButton* r = radio()) {
-        const bool blocked = r->blockSignals(true);
-        r->setAutoExclusive(false);
-        r->setChecked(on);
-        r->setAutoExclusive(true);
-        r->blockSignals(blocked);
-    }
-    if (on) raise(Click, "option click");
 }
 
 } // namespace ui

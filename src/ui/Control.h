@@ -42,10 +42,13 @@ struct Rect {
 struct CommonDesign {
     KESTROVA_COMMON_DESIGN
 };
-#define KESTROVA_COMMON_OF(d)                                                                                \
-    ::ui::CommonDesign {                                                                                     \
-        d.visible, d.enabled, d.font, d.toolTip, d.tag, d.tabIndex                                           \
-    }
+// The common part of a kind's design values.
+template <class D> CommonDesign commonOf(const D& d) {
+    return {d.visible, d.enabled, d.font, d.toolTip, d.tag, d.tabIndex};
+}
+#define KESTROVA_COMMON_OF(d) ::ui::commonOf(d)
+
+enum class Alignment { Left, Right, Center };
 
 // Something controls are placed in: a window, a frame, a picture box.
 class Container {
@@ -152,5 +155,20 @@ private:
 // Maps a typed character to the code a key-press handler receives (8-bit code page), or -1 when
 // the key makes no character. Characters without a code become "?".
 int keyAsciiOf(const class QKeyEvent& event);
+
+// A control kind with design values of its own, D (which holds the common ones too): the design as
+// declared, the state the program changes, and the state back at the design at each load.
+template <class D> class DesignedControl : public Control {
+public:
+    using Design = D;
+    DesignedControl(Container* parent, Rect rect, const D& design = D{})
+        : Control(parent, rect, commonOf(design)), design_(design), state_(design) {}
+
+protected:
+    void resetToDesign() override { state_ = design_; }
+
+    D design_;
+    D state_;
+};
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #include "ui/Form.h"
 
 #include "ui/AppObjects.h"
-#include "ui/Controls.h"
+#include "ui/CommandButton.h"
 #include "ui/Runtime.h"
 
 #include <QCloseEvent>

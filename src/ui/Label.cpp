@@ -1,4 +1,4 @@
-#include "ui/Controls.h"
+#include "ui/Label.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -43,9 +43,6 @@ Qt::Alignment qtAlignment(Alignment a) {
 }
 
 } // namespace
-
-Label::Label(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
 QLabel* Label::label() const {
     return static_cast<QLabel*>(widget());

@@ -2,7 +2,7 @@
 // A command button whose caption is written in the codes of the Symbol font. The caption is kept as
 // those 8-bit codes (so the program reads back what it wrote) and painted as the Unicode characters
 // they show, in a font that has them.
-#include "ui/Controls.h"
+#include "ui/CommandButton.h"
 
 namespace ui {
 

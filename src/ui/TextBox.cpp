@@ -1,5 +1,5 @@
+#include "ui/TextBox.h"
 #include "core/shell/Cp1252.h"
-#include "ui/Controls.h"
 #include "ui/Runtime.h"
 
 #include <QEvent>
@@ -61,9 +61,6 @@ QString toDisplay(const QString& text) {
 }
 
 } // namespace
-
-TextBox::TextBox(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
 
 QLineEdit* TextBox::line() const {
     return state_.multiLine ? nullptr : static_cast<QLineEdit*>(widget());
