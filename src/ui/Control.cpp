@@ -5,6 +5,7 @@
 #include "ui/Form.h"
 #include "ui/Runtime.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -173,6 +174,39 @@ void Control::dispatch(const std::function<void()>& handler, const char* where) 
 
 void Control::raise(const std::function<void()>& handler, const char* where) const {
     if (handler) Runtime::instance().raise(handler, where);
+}
+
+namespace {
+// Takes the control's font down in small steps until `fits` says the text fits.
+template <class Fits> void shrinkFontUntil(Control& control, Fits&& fits) {
+    QWidget* w = control.widget();
+    if (!w) return;
+    QFont font = w->font();
+    double size = font.pointSizeF();
+    const double designSize = size;
+    while (size > 6 && !fits(QFontMetricsF(font))) {
+        size -= 0.2;
+        font.setPointSizeF(size);
+    }
+    if (size == designSize) return;
+    FontSpec fitted = control.Font();
+    fitted.size = size;
+    control.setFont(fitted);
+}
+} // namespace
+
+void fitCaption(Control& control, const QString& text, double roomTwips, int marginPixels) {
+    const double room = twipsToPixelsX(roomTwips) - marginPixels;
+    shrinkFontUntil(control, [&](const QFontMetricsF& m) { return m.horizontalAdvance(text) <= room; });
+}
+
+void fitWrappedCaption(Control& control, const QString& text) {
+    if (!control.widget()) return;
+    const QSizeF room = control.widget()->size();
+    shrinkFontUntil(control, [&](const QFontMetricsF& m) {
+        const QRectF needed = m.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    });
 }
 
 int keyAsciiOf(const QKeyEvent& event) {

@@ -152,6 +152,14 @@ private:
     Qt::FocusPolicy naturalFocus_ = Qt::NoFocus;
 };
 
+// The design's widths were made for narrower system fonts than the ones that stand in for them here:
+// a fixed caption that would be clipped gets its font made just small enough to show it whole in
+// `roomTwips` less `marginPixels` (a button's bevel, an option's indicator).
+void fitCaption(Control& control, const QString& text, double roomTwips, int marginPixels = 0);
+// The same for a caption that wraps at blanks: the font shrinks until the wrapped lines fit the
+// control's width and height.
+void fitWrappedCaption(Control& control, const QString& text);
+
 // Maps a typed character to the code a key-press handler receives (8-bit code page), or -1 when
 // the key makes no character. Characters without a code become "?".
 int keyAsciiOf(const class QKeyEvent& event);

@@ -2,9 +2,9 @@
 
 #include "core/shell/NumberText.h"
 #include "core/shell/Random.h"
-#include "windows/solvers/ParabolaDrawing.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
+#include "windows/solvers/ParabolaDrawing.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -46,25 +46,6 @@ ui::Label::Design stepTitle(const char* caption) {
 }
 ui::Label::Design stepLine() {
     return {.caption = {}, .transparent = true, .font = sans(12, true)};
-}
-
-// The design's widths were made for narrower system fonts than the ones that stand in for them here:
-// a fixed caption that would be clipped gets its font made just small enough to show it whole.
-void fitCaption(ui::Control& control, const QString& text, double roomTwips, int marginPixels = 0) {
-    QWidget* w = control.widget();
-    if (!w) return;
-    const double room = ui::twipsToPixelsX(roomTwips) - marginPixels;
-    QFont font = w->font();
-    double size = font.pointSizeF();
-    const double designSize = size;
-    while (size > 6 && QFontMetricsF(font).horizontalAdvance(text) > room) {
-        size -= 0.2;
-        font.setPointSizeF(size);
-    }
-    if (size == designSize) return;
-    ui::FontSpec fitted = control.Font();
-    fitted.size = size;
-    control.setFont(fitted);
 }
 
 // Whole-number rounding for the animation bounds (halves to even, as everywhere).
@@ -260,12 +241,12 @@ void frmQuadForm::Form_Load() {
     Text3.setLeft(Label3.Left() + Label3.Width() + 120);
     Label19.setLeft(Text3.Left() + Text3.Width() + 120);
     for (ui::Label* title : {&Label14, &Label4, &Label5, &Label6, &Label7, &Label8})
-        fitCaption(*title, title->Caption(), title->Width());
+        ui::fitCaption(*title, title->Caption(), title->Width());
     // "Step 6:" sizes itself to its text, but the roots line starts where the other lines do.
-    fitCaption(Label18, Label18.Caption(), Label20.Left() - Label18.Left());
+    ui::fitCaption(Label18, Label18.Caption(), Label20.Left() - Label18.Left());
     Label18.setAutoSize(true);
-    fitCaption(Frame4, Frame4.Caption(), Frame4.Width(), 16);
-    fitCaption(Command1, Command1.Caption(), Command1.Width(), 12);
+    ui::fitCaption(Frame4, Frame4.Caption(), Frame4.Width(), 16);
+    ui::fitCaption(Command1, Command1.Caption(), Command1.Width(), 12);
     // The window opens with its placeholders in sight: the focus starts on a button, not in a box
     // (whose focus would empty its placeholder).
     Command1.SetFocus();
