@@ -147,6 +147,7 @@ void PictureBox::resetToDesign() {
 
 void PictureBox::applyProperties() {
     ensureImage();
+    widget()->setFocusPolicy(state_.tabStop ? Qt::StrongFocus : Qt::NoFocus);
     if (state_.customPointer && !state_.mouseIcon.isNull()) widget()->setCursor(QCursor(state_.mouseIcon));
 }
 

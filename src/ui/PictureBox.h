@@ -36,6 +36,7 @@ public:
         int drawWidth = 1;
         QPixmap mouseIcon{}; // custom pointer picture
         bool customPointer = false;
+        bool tabStop = false; // takes the focus with Tab and a click
         KESTROVA_COMMON_DESIGN
     };
     PictureBox(Container* parent, Rect rect, Design design);
