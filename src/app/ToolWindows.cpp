@@ -8,6 +8,7 @@
 #include "windows/diary/frmDiary.h"
 #include "windows/plotting/frmGraph.h"
 #include "windows/plotting/frmStats.h"
+#include "windows/plotting/frmTricon.h"
 #include "windows/solvers/frmQuad.h"
 #include "windows/solvers/frmVariation.h"
 #include "windows/tables/frmLog.h"
@@ -37,6 +38,10 @@ bool showModal(const QString& key) {
     }
     if (key == QLatin1String("stats")) {
         frmStats->Show(ui::vbModal);
+        return true;
+    }
+    if (key == QLatin1String("tricon")) {
+        frmTricon->Show(ui::vbModal);
         return true;
     }
     if (key == QLatin1String("personaldiary")) {

@@ -1,0 +1,389 @@
+#include "windows/plotting/frmTricon.h"
+
+#include "core/shell/NumberText.h"
+#include "ui/Runtime.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+#include <cstdint>
+
+ui::FormHandle<frmTriconForm> frmTricon;
+
+namespace {
+
+namespace tricon = kestrova::tricon;
+
+const ui::FontSpec kStepsFont{QStringLiteral("MS Sans Serif"), 9.6};
+
+// Read as Draw and the constructions read them: blanks trimmed, then the leading number.
+double readBox(const ui::TextBox& box) {
+    return kestrova::readLeading(kestrova::trimBlanks(box.Text()));
+}
+
+struct ModelTexts {
+    const char* p1;
+    const char* p2;
+    const char* p3;
+};
+constexpr ModelTexts kModelTexts[3] = {
+    {"Angle", "Side", "Angle"},
+    {"Side", "Angle", "Side"},
+    {"Side", "Side", "Side"},
+};
+
+} // namespace
+
+frmTriconForm::frmTriconForm()
+    : ui::Form("frmTricon", {.caption = QStringLiteral("Dialog Caption"),
+                             .clientWidth = 12216,
+                             .clientHeight = 8856,
+                             .border = ui::BorderStyle::FixedSingle,
+                             .minButton = false,
+                             .maxButton = false,
+                             .centred = true}),
+      lblTricon(this, {3360, -48, 2952, 408},
+                {.caption = QStringLiteral("Triangle Constructor"),
+                 .autoSize = true,
+                 .transparent = true,
+                 .font = {QStringLiteral("Times New Roman"), 18}}),
+      frame1(this, {0, 360, 1920, 3732}, {.caption = QStringLiteral("Select Model")}),
+      Label1(&frame1, {120, 240, 1704, 1932},
+             {.caption =
+                  QStringLiteral("Please select the type of model of triangle to construct depending on the "
+                                 "data provided in the problem. All three parameters in the options below "
+                                 "must be adjacent to each other."),
+              .wordWrap = true}),
+      model{{{&frame1,
+              {120, 2280, 1692, 192},
+              {.caption = QStringLiteral("Angle - Side - Angle"), .value = true, .tabIndex = 12}},
+             {&frame1,
+              {144, 2880, 1692, 192},
+              {.caption = QStringLiteral("Side - Angle - Side"), .tabIndex = 11}},
+             {&frame1,
+              {132, 3432, 1692, 192},
+              {.caption = QStringLiteral("Side - Side - Side"), .tabIndex = 10}}}},
+      Frame2(this, {0, 4080, 1932, 3372}, {.caption = QStringLiteral("Enter Data")}),
+      Label3(&Frame2, {120, 240, 1692, 972},
+             {.caption =
+                  QStringLiteral("Please enter the values of the required parameters to draw the triangle. "
+                                 "Then Press 'Draw' to start drawing."),
+              .wordWrap = true}),
+      p1(&Frame2, {120, 1320, 1692, 252}, {.caption = QStringLiteral("Angle")}),
+      t1(&Frame2, {120, 1560, 1692, 288}, {.tabIndex = 0}),
+      p2(&Frame2, {120, 2040, 1692, 252}, {.caption = QStringLiteral("Side")}),
+      t2(&Frame2, {120, 2280, 1692, 288}, {.tabIndex = 1}),
+      p3(&Frame2, {120, 2760, 1692, 252}, {.caption = QStringLiteral("Angle")}),
+      t3(&Frame2, {120, 3000, 1692, 288}, {.tabIndex = 2}),
+      Command1(this, {48, 7536, 1896, 564},
+               {.caption = QStringLiteral("&Draw"), .isDefault = true, .tabIndex = 4}),
+      Command2(this, {48, 8172, 1896, 600},
+               {.caption = QStringLiteral("E&xit"), .cancel = true, .tabIndex = 14}),
+      DrawingBoard(this, {2040, 360, 8016, 8244}, {.backColor = Qt::white, .tabStop = true, .tabIndex = 13}),
+      Label4(this, {2040, 8628, 960, 192}, {.caption = QStringLiteral("Draw Speed:"), .transparent = true}),
+      Slider1(this, {3048, 8604, 7008, 240},
+              {.min = 1, .max = 150, .value = 145, .smallChange = 1, .largeChange = 5, .tabIndex = 3}),
+      Frame3(this, {10092, 0, 2112, 8820}, {.caption = QStringLiteral("Instructions")}),
+      lblDescription(&Frame3, {48, 240, 2028, 8544},
+                     {.wordWrap = true, .transparent = true, .font = kStepsFont}) {
+    for (int i = 0; i < 3; ++i)
+        model[i].Click = [this, i] { model_Click(i); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+void frmTriconForm::Form_Load() {
+    Pi = tricon::pi();
+    // The longest option caption sets one size for all three.
+    QWidget* first = model[0].widget();
+    const int indicator =
+        first->sizeHint().width() - int(QFontMetricsF(first->font()).horizontalAdvance(model[0].Caption()));
+    ui::fitCaption(model[0], model[0].Caption(), model[0].Width(), indicator);
+    for (int i = 1; i < 3; ++i)
+        model[i].setFont(model[0].Font());
+    ui::fitCaption(Label4, Label4.Caption(), Label4.Width());
+    ui::fitWrappedCaption(Label1, Label1.Caption());
+    ui::fitWrappedCaption(Label3, Label3.Caption());
+    model[0].setValue(true); // raises model_Click(0)
+    // The scheduling priority is left as it is: raising it needs privileges and would starve the
+    // desktop, and a lowered one could not be raised again.
+}
+
+void frmTriconForm::Form_Unload(int& Cancel) {
+    if (!drawing_) return;
+    // The construction still draws on this window: it stops at its next pause, and the window
+    // closes after it.
+    Cancel = 1;
+    stopRequested_ = true;
+    closeRequested_ = true;
+}
+
+void frmTriconForm::model_Click(int Index) {
+    const ModelTexts& texts = kModelTexts[Index];
+    p1.setCaption(QString::fromLatin1(texts.p1));
+    p2.setCaption(QString::fromLatin1(texts.p2));
+    p3.setCaption(QString::fromLatin1(texts.p3));
+    ModelIsASA = Index == 0;
+    ModelIsSAS = Index == 1;
+    ModelIsSSS = Index == 2;
+    const QString zero = kestrova::bareText(std::int16_t(0));
+    t1.setText(zero);
+    t2.setText(zero);
+    t3.setText(zero);
+}
+
+void frmTriconForm::Command1_Click() {
+    if (drawing_) return;
+    if (readBox(t1) == 0 || readBox(t2) == 0 || readBox(t3) == 0) return;
+
+    drawing_ = true;
+    stopRequested_ = false;
+    closeRequested_ = false;
+    drawingGeneration_ = loadGeneration();
+    auto lock = [this](bool on) {
+        Command1.setEnabled(!on);
+        for (ui::OptionButton& option : model)
+            option.setEnabled(!on);
+    };
+    struct Finish {
+        frmTriconForm& form;
+        std::function<void(bool)> lock;
+        ~Finish() {
+            form.drawing_ = false;
+            if (form.isLoaded() && form.loadGeneration() == form.drawingGeneration_) lock(false);
+        }
+    };
+    lock(true);
+    {
+        const Finish finish{*this, lock};
+        pacer_.start();
+        if (ModelIsSAS)
+            DrawSideAngleSide();
+        else if (ModelIsASA)
+            DrawAngleSideAngle();
+        else if (ModelIsSSS)
+            DrawSideSideSide();
+    }
+    if (closeRequested_ && !ui::Runtime::instance().ended()) {
+        closeRequested_ = false;
+        Unload();
+    }
+}
+
+void frmTriconForm::Command2_Click() {
+    Unload();
+}
+
+bool frmTriconForm::stopping() const {
+    return stopRequested_ || ui::Runtime::instance().ended() || !isLoaded() ||
+           loadGeneration() != drawingGeneration_;
+}
+
+bool frmTriconForm::DrawDelay(double w) {
+    const long long passes = delayPasses_(Slider1.Max(), Slider1.Value(), w);
+    if (passes > 0) pacer_.pause(double(passes) * tricon::kSecondsPerPass);
+    return !stopping();
+}
+
+// ---- drawing helpers ----
+
+double frmTriconForm::cosd(double degrees) const {
+    return std::cos(degrees * Pi / 180);
+}
+double frmTriconForm::sind(double degrees) const {
+    return std::sin(degrees * Pi / 180);
+}
+
+void frmTriconForm::WriteLabel(double x, double y, const QString& text, const QColor& pen) {
+    // The dot only places the pen; the text is always in the foreground colour.
+    DrawingBoard.PSet(x, y, pen);
+    DrawingBoard.Print(text);
+}
+
+void frmTriconForm::writeA() {
+    WriteLabel(-DrawingBoard.TextWidth(QStringLiteral("A")) / 2, 0, QStringLiteral("A"));
+}
+void frmTriconForm::writeB(double AB) {
+    WriteLabel(AB - DrawingBoard.TextWidth(QStringLiteral("B")) / 2, 0, QStringLiteral("B"));
+}
+void frmTriconForm::writeC(double Cx, double Cy) {
+    const QString c = QStringLiteral("C");
+    WriteLabel(Cx - DrawingBoard.TextWidth(c) / 2, Cy - DrawingBoard.TextHeight(c), c);
+}
+
+void frmTriconForm::arc(double x, double y, double radius, double fromDegrees, double toDegrees) {
+    if (toDegrees < fromDegrees) std::swap(fromDegrees, toDegrees);
+    DrawingBoard.Circle(x, y, radius, QColor(), tricon::arcAngle(fromDegrees), tricon::arcAngle(toDegrees));
+}
+
+double frmTriconForm::labelShare() const {
+    // A line of text and a little room, as a part of the board's shorter side; the ratio is the
+    // same in any scale.
+    const double text = std::abs(DrawingBoard.TextHeight(QStringLiteral("A")));
+    const double side = std::min(std::abs(DrawingBoard.ScaleWidth()), std::abs(DrawingBoard.ScaleHeight()));
+    return side > 0 ? 1.25 * text / side : 0;
+}
+
+void frmTriconForm::showSteps(const QString& steps) {
+    // Very long number texts need a smaller font to stay inside the panel; the next text starts
+    // again from the design's.
+    lblDescription.setFont(kStepsFont);
+    lblDescription.setCaption(steps);
+    ui::fitWrappedCaption(lblDescription, steps);
+}
+
+void frmTriconForm::startBoard(const tricon::Plan& plan) {
+    const tricon::Window& w = plan.window;
+    DrawingBoard.Scale(w.left, w.top, w.right, w.bottom);
+}
+
+bool frmTriconForm::startWithSteps(const tricon::Plan& plan) {
+    // The steps come before the checks: a refused run shows them beside the old drawing.
+    showSteps(plan.steps);
+    if (plan.refusal) {
+        ui::MsgBox(plan.refusal->text, plan.refusal->icon);
+        return false;
+    }
+    DrawingBoard.Cls();
+    startBoard(plan);
+    writeA();
+    return true;
+}
+
+bool frmTriconForm::growBase(const tricon::Plan& plan, double weight) {
+    SweepPos = tricon::run(plan.ab, [&](double pos) {
+        DrawingBoard.Line(0, 0, pos, 0);
+        return DrawDelay(weight);
+    });
+    return !stopping();
+}
+
+bool frmTriconForm::sweepArmAtA(const tricon::Plan& plan, const tricon::Loop& arm, double length,
+                                double radius, double arcPast, double weight) {
+    auto& board = DrawingBoard;
+    tricon::run(arm, [&](double t) {
+        board.Line(0, 0, length * cosd(t), length * sind(t));
+        arc(0, 0, radius, 0, t + arcPast);
+        board.Line(0, 0, plan.AB, 0);
+        const bool go = DrawDelay(weight);
+        board.Line(0, 0, length * cosd(t), length * sind(t), Qt::white);
+        return go;
+    });
+    return !stopping();
+}
+
+// ---- the constructions ----
+
+void frmTriconForm::DrawAngleSideAngle() {
+    const tricon::AsaPlan p = tricon::planAngleSideAngle(readBox(t1), readBox(t2), readBox(t3), labelShare());
+    if (!startWithSteps(p)) return;
+    auto& board = DrawingBoard;
+    const double AB = p.AB, A = p.A, AC = p.AC, BC = p.BC, Cx = p.Cx, Cy = p.Cy;
+    if (!growBase(p, 1)) return;
+    writeB(AB);
+    WriteLabel((SweepPos - board.TextWidth(p.abText)) / 2, 0, p.abText, QColor());
+    if (!DrawDelay(10)) return;
+
+    if (!sweepArmAtA(p, p.armA, p.L, 0.1 * AC, 0.0001, 0.5)) return;
+    const double aX = 0.12 * AC * cosd(2 * A / 3), aY = 0.12 * AC * sind(2 * A / 3);
+    board.Line(0, 0, p.L * cosd(A), p.L * sind(A));
+    arc(0, 0, 0.1 * AC, 0, A);
+    WriteLabel(aX, aY, p.aText);
+    if (!DrawDelay(10)) return;
+
+    const double t = tricon::run(p.armB, [&](double t) {
+        board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t));
+        arc(AB, 0, 0.1 * BC, t - 0.0001, 180);
+        arc(0, 0, 0.1 * AC, 0, A);
+        WriteLabel(aX, aY, p.aText, QColor());
+        board.Line(0, 0, AB, 0);
+        board.Line(0, 0, Cx, Cy);
+        const bool go = DrawDelay(0.5);
+        board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t), Qt::white);
+        return go;
+    });
+    if (stopping()) return;
+    board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t));
+    const double u = (180 - p.Bprime) / 2 + p.Bprime;
+    WriteLabel(AB + 0.18 * BC * cosd(u), 0.18 * BC * sind(u), p.bText);
+    writeC(Cx, Cy);
+}
+
+void frmTriconForm::DrawSideAngleSide() {
+    const tricon::SasPlan p = tricon::planSideAngleSide(readBox(t1), readBox(t2), readBox(t3), labelShare());
+    if (!startWithSteps(p)) return;
+    auto& board = DrawingBoard;
+    const double AB = p.AB, A = p.A, AC = p.AC, Cx = p.Cx, Cy = p.Cy;
+    if (!growBase(p, 1)) return;
+    WriteLabel((SweepPos - board.TextWidth(p.abText)) / 2, 0, p.abText);
+    writeB(AB);
+    if (!DrawDelay(100)) return;
+
+    if (!sweepArmAtA(p, p.armA, p.L, 0.15 * AC, 0.01, 1)) return;
+    board.Line(0, 0, p.L * cosd(A), p.L * sind(A));
+    WriteLabel(0.2 * AC * cosd(2 * A / 3), 0.2 * AC * sind(2 * A / 3), p.aText);
+
+    tricon::run(p.compass, [&](double t) {
+        board.PSet(AC * cosd(t), AC * sind(t));
+        return DrawDelay(1);
+    });
+    if (stopping()) return;
+    WriteLabel(Cx / 2, Cy / 2, p.acText);
+
+    const double dx = (Cx - AB) / 1000, dy = Cy / 1000;
+    board.PSet(AB, 0);
+    double x = AB, y = 0;
+    SweepPos = tricon::run(p.bc, [&](double) {
+        x += dx;
+        y += dy;
+        board.LineTo(x, y);
+        return DrawDelay(2);
+    });
+    if (stopping()) return;
+    writeC(Cx, Cy);
+}
+
+void frmTriconForm::DrawSideSideSide() {
+    const tricon::SssPlan p = tricon::planSideSideSide(readBox(t1), readBox(t2), readBox(t3), labelShare());
+    if (p.refusal && !p.refusal->afterClear) {
+        ui::MsgBox(p.refusal->text, p.refusal->icon);
+        return;
+    }
+    DrawingBoard.Cls();
+    if (p.refusal) {
+        ui::MsgBox(p.refusal->text, p.refusal->icon);
+        return;
+    }
+    startBoard(p);
+    showSteps(p.steps);
+    auto& board = DrawingBoard;
+    const double AB = p.AB, AC = p.AC, BC = p.BC, Cx = p.Cx, Cy = p.Cy;
+    writeA();
+    if (!growBase(p, 2)) return;
+    writeB(AB);
+    tricon::run(p.arcA, [&](double t) {
+        board.PSet(AC * cosd(t), AC * sind(t));
+        return DrawDelay(0.8);
+    });
+    if (stopping()) return;
+    tricon::run(p.arcB, [&](double t) {
+        board.PSet(AB + BC * cosd(t), BC * sind(t));
+        return DrawDelay(0.8);
+    });
+    if (stopping()) return;
+    writeC(Cx, Cy);
+
+    auto side = [&](double fromX, double dx, double dy) {
+        double x = fromX, y = 0;
+        SweepPos = tricon::run(p.sides, [&](double) {
+            x += dx;
+            y += dy;
+            board.Line(fromX, 0, x, y);
+            return DrawDelay(1);
+        });
+        return !stopping();
+    };
+    if (!side(0, Cx / 1000, Cy / 1000)) return;
+    if (!side(AB, (Cx - AB) / 1000, Cy / 1000)) return;
+    board.Line(0, 0, Cx, Cy);
+    board.Line(AB, 0, Cx, Cy);
+}
