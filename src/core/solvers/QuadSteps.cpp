@@ -66,14 +66,10 @@ i32 takeCommonFactor(i32& x, i32& y) {
     return f;
 }
 
-const QString kInvalidTitle = QStringLiteral("Invalid input");
-
-QuadPress refused(const QString& message) {
+QuadPress refused(const QString& why) {
     QuadPress r;
     r.outcome = QuadOutcome::Refused;
-    r.message = message;
-    r.messageStyle = 48;
-    r.messageTitle = kInvalidTitle;
+    r.refusal = why;
     return r;
 }
 
@@ -111,24 +107,11 @@ std::array<i32, 3> readBoxes(const std::array<QString, 3>& boxes) {
 
 } // namespace
 
-QString QuadPress::caption(int label) const {
-    QString found;
-    for (const auto& c : captions)
-        if (c.label == label) found = c.caption;
-    return found;
-}
-
-bool QuadPress::shows(int label) const {
-    for (int l : show)
-        if (l == label) return true;
-    return false;
-}
-
 QuadPress QuadSolver::press(const QString& text1, const QString& text2, const QString& text3) {
     // The message asks for Refresh; a press before it would work on a problem that was never set.
     if (awaitingRefresh_) {
         QuadPress r;
-        r.stepEnabled = false;
+        r.nextEnabled = false;
         return r;
     }
     const int n = Class1::QuadStep;
@@ -142,7 +125,7 @@ QuadPress QuadSolver::press(const QString& text1, const QString& text2, const QS
     else if (n == 6)
         r = graphPress(text1, text2, text3);
     else
-        r.stepEnabled = false;
+        r.nextEnabled = false;
 
     if (r.outcome == QuadOutcome::Refused)
         Class1::QuadStep = std::int16_t(n);
@@ -178,18 +161,14 @@ QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, con
         if (p.A == 0) return zeroARefused();
 
         QuadPress r;
-        r.boxTexts = boxes;
-        r.firstPress = true;
-        r.show = {14, 4};
+        r.coefficients = boxes;
         Class1::TipMessage.clear();
 
         if (mul(p.B, p.B) < mul(mul(p.A, 4), p.C)) {
             r.outcome = QuadOutcome::NoRealRoots;
-            r.show.push_back(15);
-            r.captions.push_back(
-                {15, QStringLiteral("Sorry, This quadratic equation does not have a Real solution. "
-                                    "Please press Refresh to start from the begenning.")});
-            r.stepEnabled = false;
+            r.answer = QStringLiteral("Sorry, This quadratic equation does not have a Real solution. "
+                                      "Please press Refresh to start from the begenning.");
+            r.nextEnabled = false;
             problem_ = p;
             factorised_ = false;
             awaitingRefresh_ = true;
@@ -198,15 +177,13 @@ QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, con
 
         if (p.B == 0 && p.C == 0) {
             r.outcome = QuadOutcome::ZeroRoot;
-            r.show = {14, 4, 5};
-            r.captions.push_back({9, "X" + SQ() + " = 0"});
-            r.captions.push_back({10, QStringLiteral("X = 0")});
-            r.captions.push_back(
-                {1, "This solution is obtained by elementary algebra. Since the coefficient of X" + SQ() +
-                        " which is " + T(p.A) +
-                        " divides the zero on the R.H.S, the resultant equation is X" + SQ() +
-                        "=0 whose root is zero since the square root of zero is zero."});
-            r.stepCaption = QStringLiteral("Show graph");
+            r.equation = "X" + SQ() + " = 0";
+            r.roots = QStringLiteral("X = 0");
+            r.explanation = "This solution is obtained by elementary algebra. Since the coefficient of X" +
+                            SQ() + " which is " + T(p.A) +
+                            " divides the zero on the R.H.S, the resultant equation is X" + SQ() +
+                            "=0 whose root is zero since the square root of zero is zero.";
+            r.nextCaption = QStringLiteral("Show graph");
             problem_ = p;
             factorised_ = false;
             return r;
@@ -236,15 +213,14 @@ QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, con
             const QString line = K(p.A) + " x " + SQ() + "  " + S(p.B) + "  " + K(absv(p.B)) + " x  " +
                                  S(p.C) + "  " + T(absv(p.C)) + "  =  0";
             r.outcome = QuadOutcome::Step;
-            r.shownStep = 1;
-            r.captions.push_back({9, line});
-            r.captions.push_back(
-                {1, "STEP 1: The original equation" + CR +
-                        "The program has now finished validating the given input. The equation "
-                        "according to your specifications is " +
-                        NL + line + " and should be shown in step 1." + Class1::TipMessage});
-            r.lockBoxes = true;
-            r.stepCaption = stepCaption(1);
+            r.step = 1;
+            r.equation = line;
+            r.explanation = "STEP 1: The original equation" + CR +
+                            "The program has now finished validating the given input. The equation "
+                            "according to your specifications is " +
+                            NL + line + " and should be shown in step 1." + Class1::TipMessage;
+            r.coefficientsFixed = true;
+            r.nextCaption = stepCaption(1);
             problem_ = p;
             factorised_ = true;
             return r;
@@ -254,12 +230,10 @@ QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, con
         const double x1 = (-double(p.B) + root) / (2.0 * p.A);
         const double x2 = (-double(p.B) - root) / (2.0 * p.A);
         r.outcome = QuadOutcome::Formula;
-        r.show.push_back(15);
-        r.captions.push_back(
-            {15, "The values of a, b, and c cannot be determined by the factorization method, so "
-                 "we will use the standard formula to solve it." +
-                     NL + "The solution set is: {" + T(x1) + " , " + T(x2) + " }"});
-        r.stepCaption = QStringLiteral("Show graph");
+        r.answer = "The values of a, b, and c cannot be determined by the factorization method, so "
+                   "we will use the standard formula to solve it." +
+                   NL + "The solution set is: {" + T(x1) + " , " + T(x2) + " }";
+        r.nextCaption = QStringLiteral("Show graph");
         problem_ = p;
         factorised_ = false;
         return r;
@@ -273,21 +247,19 @@ QuadPress QuadSolver::nextStep(int step) {
     QuadProblem p = problem_;
     QuadPress r;
     r.outcome = QuadOutcome::Step;
-    r.shownStep = step;
+    r.step = step;
     const QString savedTips = Class1::TipMessage;
     try {
         switch (step) {
         case 2: {
             Class1::TipMessage.clear();
-            r.captions.push_back(
-                {1, "STEP 2: Splitting the middle term" + CR + "The product of " + T(p.A) + " and " + T(p.C) +
-                        " is: " + T(p.ProductAC) + ". Now we can split up " + T(p.ProductAC) +
-                        " into factors in such a way that the addition of the two numbers will be " + T(p.B) +
-                        ". Therefore, the numbers will be " + T(p.P) + " and " + T(p.Q)});
-            r.show = {5};
+            r.explanation = "STEP 2: Splitting the middle term" + CR + "The product of " + T(p.A) + " and " +
+                            T(p.C) + " is: " + T(p.ProductAC) + ". Now we can split up " + T(p.ProductAC) +
+                            " into factors in such a way that the addition of the two numbers will be " +
+                            T(p.B) + ". Therefore, the numbers will be " + T(p.P) + " and " + T(p.Q);
             p.StepLine = K(p.A) + " x " + SQ() + "  " + S(p.P) + "  " + K(absv(p.P)) + " x  " + S(p.Q) +
                          "   " + K(absv(p.Q)) + " x   " + S(p.C) + "   " + T(absv(p.C)) + "  =  0";
-            r.captions.push_back({10, p.StepLine});
+            r.equation = p.StepLine;
             break;
         }
         case 3: {
@@ -296,11 +268,9 @@ QuadPress QuadSolver::nextStep(int step) {
                          "   " + S(p.Q) + " ( " + K(absv(p.Q)) + " x ";
             if (p.Q < 0) p.C = neg(p.C);
             p.StepLine += S(p.C) + "  " + T(absv(p.C)) + " ) " + "  =  0";
-            r.captions.push_back({11, p.StepLine});
-            r.show = {6};
-            r.captions.push_back(
-                {1, "STEP 3: Grouping the first two and last two terms" + NL +
-                        "The first two terms and the last two terms have been grouped together"});
+            r.equation = p.StepLine;
+            r.explanation = "STEP 3: Grouping the first two and last two terms" + NL +
+                            "The first two terms and the last two terms have been grouped together";
             break;
         }
         case 4: {
@@ -314,8 +284,7 @@ QuadPress QuadSolver::nextStep(int step) {
             p.StepLine = K(p.G1) + "x" + "(" + K(p.A) + "x" + "  " + S(p.P) + "  " + T(absv(p.P)) + " )  " +
                          S(p.G2) + "  " + K(absv(p.G2)) + "( " + K(p.Q) + "x" + "  " + S(p.C) + "  " +
                          T(absv(p.C)) + " )" + "  =  0";
-            r.show = {7};
-            r.captions.push_back({12, p.StepLine});
+            r.equation = p.StepLine;
             QString rest;
             if (p.G2 == 1 && p.G1 > 1)
                 rest = "In the first group we get " + T(p.G1) +
@@ -326,15 +295,14 @@ QuadPress QuadSolver::nextStep(int step) {
             else
                 rest = "In the first group we get " + T(p.G1) +
                        "x common. While in the second group we get " + T(p.G2) + " common.";
-            r.captions.push_back({1, "STEP 4: Taking the common term between the two groups" + NL + rest});
+            r.explanation = "STEP 4: Taking the common term between the two groups" + NL + rest;
             break;
         }
         case 5: {
             Class1::TipMessage.clear();
             p.StepLine = "( " + K(p.Q) + "x" + "  " + S(p.C) + "  " + T(absv(p.C)) + " )" + "   " + "(" +
                          K(p.G1) + "x" + "  " + S(p.G2) + "  " + T(absv(p.G2)) + " )" + "  =  0";
-            r.captions.push_back({13, p.StepLine});
-            r.show = {8};
+            r.equation = p.StepLine;
             const QString tailC = "  " + S(p.C) + "  " + T(absv(p.C)) + " )";
             const QString tailG2 = "  " + S(p.G2) + "  " + T(absv(p.G2)) + ")";
             const QString between = QStringLiteral(" common. So the terms in the other bracket are ");
@@ -348,11 +316,10 @@ QuadPress QuadSolver::nextStep(int step) {
                 text += "( " + T(p.Q) + "x" + tailC + between + NL + "(" + "x" + tailG2 + NL;
             else
                 text += "( x" + tailC + between + "( x" + tailG2 + NL;
-            r.captions.push_back({1, text});
+            r.explanation = text;
             break;
         }
         default: {
-            r.show = {18};
             QString r1 = T(neg(p.C));
             QString r2 = T(neg(p.G2));
             if (p.Q > 1) r1 += "/" + T(p.Q);
@@ -364,8 +331,8 @@ QuadPress QuadSolver::nextStep(int step) {
                 start.chop(1);
             else if (!(p.G1 > 1 || p.Q > 1))
                 close = QStringLiteral("}");
-            r.captions.push_back({20, "X  =  " + r1 + "    or    X  =  " + r2});
-            r.captions.push_back({1, start + NL + " {" + r1 + " ,  " + r2 + close});
+            r.roots = "X  =  " + r1 + "    or    X  =  " + r2;
+            r.explanation = start + NL + " {" + r1 + " ,  " + r2 + close;
             break;
         }
         }
@@ -373,7 +340,7 @@ QuadPress QuadSolver::nextStep(int step) {
         Class1::TipMessage = savedTips;
         return tooLargeRefused();
     }
-    r.stepCaption = stepCaption(step);
+    r.nextCaption = stepCaption(step);
     problem_ = p;
     return r;
 }
@@ -396,8 +363,8 @@ QuadPress QuadSolver::graphPress(const QString& text1, const QString& text2, con
     problem_.C = abc[2];
     QuadPress r;
     r.outcome = QuadOutcome::Graph;
-    r.stepEnabled = false;
-    r.captions.push_back({1, QStringLiteral("STEP 6: The graph of the given quadratic equation")});
+    r.nextEnabled = false;
+    r.explanation = QStringLiteral("STEP 6: The graph of the given quadratic equation");
     r.graph = g;
     return r;
 }

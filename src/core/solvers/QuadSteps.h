@@ -1,7 +1,7 @@
 #pragma once
-// The step engine of the quadratic factoriser: what each press of frmQuad's step button shows.
+// The step engine of the quadratic factoriser: what each press of the step button shows.
 // It reads and advances Class1::QuadStep and fills Class1::TipMessage; the window only reads its boxes,
-// calls press() and writes what comes back into its labels and buttons.
+// calls press() and shows what comes back in its own labels and buttons.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -41,38 +41,32 @@ struct QuadGraph {
     double vertexValue = 0; // c - b² / (4a)
 };
 
-struct QuadLabelCaption {
-    int label = 0; // 1, 9 to 13, 15 or 20: LabelN of frmQuad
-    QString caption;
-};
-
-// Everything one press does to the window. Apply in this order:
-//   1. boxTexts: write them into Text1, Text2, Text3 (the writes raise the validation);
-//   2. when firstPress: disable Command1 and enable Command(1);
-//   3. show every label in `show` (label numbers: 4 to 8, 14, 15, 18);
-//   4. write `captions` in order;
-//   5. lockBoxes: lock the three boxes; stepCaption and stepEnabled when set (unset: leave as is).
-// For Graph: empty Label1 and disable the step button, run the frame animation, then write `captions`
-// (Label1) and draw `graph`. For Refused: show the message box and do nothing else.
+// What one press of the step button gives, in the problem's own terms; the window decides where
+// each part is shown.
 struct QuadPress {
     QuadOutcome outcome = QuadOutcome::Ignored;
-    int shownStep = 0; // 1 to 6 for Step
-    std::optional<std::array<QString, 3>> boxTexts;
-    bool firstPress = false;
-    std::vector<int> show;
-    std::vector<QuadLabelCaption> captions;
-    bool lockBoxes = false;
-    std::optional<QString> stepCaption;
-    std::optional<bool> stepEnabled;
-    // Refused: the message box.
-    QString message;
-    int messageStyle = 0;
-    QString messageTitle;
+    // Step: the step now shown, 1 to 6.
+    int step = 0;
+    // The first press: the coefficients as they were read (blanks trimmed), to stand in their boxes.
+    // From now on the problem is set, until Refresh.
+    std::optional<std::array<QString, 3>> coefficients;
+    // Steps 1 to 5, and ZeroRoot: the equation as this step leaves it.
+    QString equation;
+    // Step 6, and ZeroRoot: the roots.
+    QString roots;
+    // Formula and NoRealRoots: the whole answer.
+    QString answer;
+    // The new explanation of the solution, when the press gives one.
+    std::optional<QString> explanation;
+    // From step 1 on the coefficients stay as they are.
+    bool coefficientsFixed = false;
+    // The step button's next caption, and whether it may be pressed (unset: as it is).
+    std::optional<QString> nextCaption;
+    std::optional<bool> nextEnabled;
+    // Refused: why; nothing else changes.
+    QString refusal;
+    // Graph: the parabola to draw.
     std::optional<QuadGraph> graph;
-
-    // The last caption written to LabelN by this press, or a null QString when none.
-    QString caption(int label) const;
-    bool shows(int label) const;
 };
 
 // A generated problem: the texts for the three boxes and the numbers they hold.

@@ -44,7 +44,7 @@ QColor light3D() {
 ui::Label::Design stepTitle(const char* caption) {
     return {.caption = QString::fromLatin1(caption), .visible = false, .font = sans(13.8, true)};
 }
-ui::Label::Design stepLine() {
+ui::Label::Design lineLabel() {
     return {.caption = {}, .transparent = true, .font = sans(12, true)};
 }
 
@@ -134,11 +134,11 @@ frmQuadForm::frmQuadForm()
                .autoSize = true,
                .visible = false,
                .font = sans(13.8, true)}),
-      Label9(&frame1, {1080, 1920, 6708, 420}, stepLine()),
-      Label10(&frame1, {1080, 2640, 6948, 420}, stepLine()),
-      Label11(&frame1, {1080, 3480, 6948, 420}, stepLine()),
-      Label12(&frame1, {1080, 4200, 6948, 420}, stepLine()),
-      Label13(&frame1, {1080, 4920, 6948, 420}, stepLine()),
+      Label9(&frame1, {1080, 1920, 6708, 420}, lineLabel()),
+      Label10(&frame1, {1080, 2640, 6948, 420}, lineLabel()),
+      Label11(&frame1, {1080, 3480, 6948, 420}, lineLabel()),
+      Label12(&frame1, {1080, 4200, 6948, 420}, lineLabel()),
+      Label13(&frame1, {1080, 4920, 6948, 420}, lineLabel()),
       Label20(&frame1, {1080, 5640, 6972, 372}, {.caption = {}, .font = sans(12, true)}),
       Label15(
           &frame1, {1200, 1920, 6840, 4140},
@@ -190,41 +190,14 @@ ui::TextBox& frmQuadForm::box(int index) {
     return index == 0 ? Text1 : index == 1 ? Text2 : Text3;
 }
 
-ui::Label* frmQuadForm::label(int number) {
-    switch (number) {
-    case 1:
-        return &Label1;
-    case 4:
-        return &Label4;
-    case 5:
-        return &Label5;
-    case 6:
-        return &Label6;
-    case 7:
-        return &Label7;
-    case 8:
-        return &Label8;
-    case 9:
-        return &Label9;
-    case 10:
-        return &Label10;
-    case 11:
-        return &Label11;
-    case 12:
-        return &Label12;
-    case 13:
-        return &Label13;
-    case 14:
-        return &Label14;
-    case 15:
-        return &Label15;
-    case 18:
-        return &Label18;
-    case 20:
-        return &Label20;
-    default:
-        return nullptr;
-    }
+ui::Label& frmQuadForm::stepTitleLabel(int step) {
+    std::array<ui::Label*, 6> titles{&Label4, &Label5, &Label6, &Label7, &Label8, &Label18};
+    return *titles[size_t(step - 1)];
+}
+
+ui::Label& frmQuadForm::stepLineLabel(int step) {
+    std::array<ui::Label*, 6> lines{&Label9, &Label10, &Label11, &Label12, &Label13, &Label20};
+    return *lines[size_t(step - 1)];
 }
 
 void frmQuadForm::Form_Load() {
@@ -326,7 +299,7 @@ void frmQuadForm::stepPress() {
     const kestrova::QuadPress press = solver_.press(Text1.Text(), Text2.Text(), Text3.Text());
     switch (press.outcome) {
     case QuadOutcome::Refused:
-        ui::MsgBox(press.message, press.messageStyle, press.messageTitle);
+        ui::MsgBox(press.refusal, ui::vbExclamation, QStringLiteral("Invalid input"));
         return;
     case QuadOutcome::Graph:
         graphPress(press);
@@ -338,22 +311,40 @@ void frmQuadForm::stepPress() {
 }
 
 void frmQuadForm::applyPress(const kestrova::QuadPress& press) {
-    if (press.boxTexts)
+    if (press.coefficients) {
         for (int i = 0; i < 3; ++i)
-            writeBox(i, (*press.boxTexts)[i]);
-    if (press.firstPress) {
+            writeBox(i, (*press.coefficients)[i]);
+        // The solution has begun: no other problem until Refresh.
         Command1.setEnabled(false);
         Command[1].setEnabled(true);
+        Label14.setVisible(true);
+        stepTitleLabel(1).setVisible(true);
     }
-    for (int n : press.show)
-        if (ui::Label* l = label(n)) l->setVisible(true);
-    for (const auto& c : press.captions)
-        if (ui::Label* l = label(c.label)) l->setCaption(c.caption);
-    if (press.lockBoxes)
+    switch (press.outcome) {
+    case QuadOutcome::Step:
+        stepTitleLabel(press.step).setVisible(true);
+        stepLineLabel(press.step).setCaption(press.step < 6 ? press.equation : press.roots);
+        break;
+    case QuadOutcome::ZeroRoot:
+        // The equation and its root stand as the first two steps.
+        stepTitleLabel(2).setVisible(true);
+        stepLineLabel(1).setCaption(press.equation);
+        stepLineLabel(2).setCaption(press.roots);
+        break;
+    case QuadOutcome::Formula:
+    case QuadOutcome::NoRealRoots:
+        Label15.setVisible(true);
+        Label15.setCaption(press.answer);
+        break;
+    default:
+        break;
+    }
+    if (press.explanation) Label1.setCaption(*press.explanation);
+    if (press.coefficientsFixed)
         for (int i = 0; i < 3; ++i)
             box(i).setLocked(true);
-    if (press.stepCaption) Command[0].setCaption(*press.stepCaption);
-    if (press.stepEnabled) Command[0].setEnabled(*press.stepEnabled);
+    if (press.nextCaption) Command[0].setCaption(*press.nextCaption);
+    if (press.nextEnabled) Command[0].setEnabled(*press.nextEnabled);
 }
 
 void frmQuadForm::placeDescription() {
@@ -386,8 +377,7 @@ void frmQuadForm::graphPress(const kestrova::QuadPress& press) {
     Label17.setTop(Frame4.Height() - Label17.Height() - 50);
     Frame4.Refresh();
 
-    for (const auto& c : press.captions)
-        if (ui::Label* l = label(c.label)) l->setCaption(c.caption);
+    if (press.explanation) Label1.setCaption(*press.explanation);
     if (press.graph) kestrova::drawParabola(graph, *press.graph, kestrova::ZeroLabel::First);
     graph.Refresh();
     Frame4.Refresh();
@@ -398,10 +388,12 @@ void frmQuadForm::refresh() {
     Command[0].setCaption(kestrova::QuadSolver::startCaption());
     for (int i = 0; i < 3; ++i)
         box(i).setLocked(false);
-    for (int n : {4, 5, 6, 7, 8, 14, 18})
-        label(n)->setVisible(false);
-    for (int n : {20, 9, 10, 11, 12, 13, 15})
-        label(n)->setCaption(QString());
+    Label14.setVisible(false);
+    for (int step = 1; step <= 6; ++step) {
+        stepTitleLabel(step).setVisible(false);
+        stepLineLabel(step).setCaption(QString());
+    }
+    Label15.setCaption(QString());
     Label15.setVisible(false);
     Command[1].setEnabled(false);
     Command[0].setEnabled(true);
@@ -441,12 +433,9 @@ void frmQuadForm::refresh() {
 // ---- random problems and the graph click ----------------------------------------------------------
 
 void frmQuadForm::Command1_Click() {
-    std::function<float()> next = randomSourceForTests;
-    if (!next) {
-        Class1::Randomize();
-        next = [] { return Class1::Rnd(); };
-    }
-    const kestrova::QuadRandomProblem problem = kestrova::QuadSolver::randomProblem(next);
+    Class1::Randomize();
+    const kestrova::QuadRandomProblem problem =
+        kestrova::QuadSolver::randomProblem([] { return Class1::Rnd(); });
     for (int i = 0; i < 3; ++i)
         writeBox(i, problem.boxTexts[i]);
 }

@@ -50,10 +50,6 @@ public:
     // The pointer picture of Command(index), 0 to 2: drawn by the program, the same at every load.
     static QPixmap pointerPicture(int index);
 
-    // Tests replace the random numbers of "Generate Random Problem" (0 <= r < 1); empty: the
-    // program's own sequence, seeded once from the timer.
-    std::function<float()> randomSourceForTests;
-
     void Command_Click(int Index);
 
 protected:
@@ -75,7 +71,9 @@ private:
     void validate();
     void writeBox(int box, const QString& text);
     ui::TextBox& box(int index);
-    ui::Label* label(int number);
+    // The title and the line of step 1 to 6 (the line of step 6 holds the roots).
+    ui::Label& stepTitleLabel(int step);
+    ui::Label& stepLineLabel(int step);
 
     void stepPress();
     void applyPress(const kestrova::QuadPress& press);

@@ -33,6 +33,30 @@ std::vector<QuadPress> solve(QuadSolver& s, const QString& a, const QString& b, 
     return presses;
 }
 
+// The part of a press a row of the step table checks.
+enum Part { Equation, Roots, Answer, Explanation, NextCaption };
+QString partOf(const QuadPress& p, Part part) {
+    switch (part) {
+    case Part::Equation:
+        return p.equation;
+    case Part::Roots:
+        return p.roots;
+    case Part::Answer:
+        return p.answer;
+    case Part::Explanation:
+        return p.explanation.value_or(QString());
+    case Part::NextCaption:
+        return p.nextCaption.value_or(QString());
+    }
+    return {};
+}
+
+// A press that shows nothing new.
+bool nothingShown(const QuadPress& p) {
+    return !p.coefficients && p.equation.isNull() && p.roots.isNull() && p.answer.isNull() &&
+           !p.explanation && !p.coefficientsFixed && !p.graph;
+}
+
 // ---- a reader for the equation lines, independent of the engine -------------------------------------
 
 using Poly = std::vector<long long>; // coefficients of x^0, x^1, x^2, ...
@@ -232,73 +256,73 @@ void TestQuadSteps::stepTexts_data() {
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("c");
     QTest::addColumn<int>("press");
-    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("part");
     QTest::addColumn<QString>("expected");
     const QString nl = "\r\n";
 
-    auto row = [](const char* name, const char* a, const char* b, const char* c, int press, int label,
+    auto row = [](const char* name, const char* a, const char* b, const char* c, int press, Part part,
                   const QString& text) {
-        QTest::newRow(name) << QString(a) << QString(b) << QString(c) << press << label << text;
+        QTest::newRow(name) << QString(a) << QString(b) << QString(c) << press << int(part) << text;
     };
 
-    row("156 step 1 line", "1", "5", "6", 1, 9, " x ²  +    5 x  +    6  =  0");
-    row("156 step 1 text", "1", "5", "6", 1, 1,
+    row("156 step 1 line", "1", "5", "6", 1, Equation, " x ²  +    5 x  +    6  =  0");
+    row("156 step 1 text", "1", "5", "6", 1, Explanation,
         "STEP 1: The original equation\rThe program has now finished validating the given input. The "
         "equation "
         "according to your specifications is \r\n x ²  +    5 x  +    6  =  0 and should be shown in step "
         "1.");
-    row("156 caption 1", "1", "5", "6", 1, 0, "Proceed to step 2");
-    row("156 step 2 line", "1", "5", "6", 2, 10, " x ²  +    3 x  +     2 x   +     6  =  0");
-    row("156 step 2 text", "1", "5", "6", 2, 1,
+    row("156 caption 1", "1", "5", "6", 1, NextCaption, "Proceed to step 2");
+    row("156 step 2 line", "1", "5", "6", 2, Equation, " x ²  +    3 x  +     2 x   +     6  =  0");
+    row("156 step 2 text", "1", "5", "6", 2, Explanation,
         "STEP 2: Splitting the middle term\rThe product of  1 and  6 is:  6. Now we can split up  6 into "
         "factors in "
         "such a way that the addition of the two numbers will be  5. Therefore, the numbers will be  3 and  "
         "2");
-    row("156 caption 2", "1", "5", "6", 2, 0, "Proceed to step 3");
-    row("156 step 3 line", "1", "5", "6", 3, 11, " (  x ²  +    3x )    +  (  2 x +    6 )   =  0");
-    row("156 step 3 text", "1", "5", "6", 3, 1,
+    row("156 caption 2", "1", "5", "6", 2, NextCaption, "Proceed to step 3");
+    row("156 step 3 line", "1", "5", "6", 3, Equation, " (  x ²  +    3x )    +  (  2 x +    6 )   =  0");
+    row("156 step 3 text", "1", "5", "6", 3, Explanation,
         "STEP 3: Grouping the first two and last two terms" + nl +
             "The first two terms and the last two terms have been grouped together");
-    row("156 caption 3", "1", "5", "6", 3, 0, "Proceed to step 4");
-    row("156 step 4 line", "1", "5", "6", 4, 12, "x(x  +    3 )  +    2( x  +    3 )  =  0");
-    row("156 step 4 text", "1", "5", "6", 4, 1,
+    row("156 caption 3", "1", "5", "6", 3, NextCaption, "Proceed to step 4");
+    row("156 step 4 line", "1", "5", "6", 4, Equation, "x(x  +    3 )  +    2( x  +    3 )  =  0");
+    row("156 step 4 text", "1", "5", "6", 4, Explanation,
         "STEP 4: Taking the common term between the two groups" + nl +
             "In the first group we get x common. While in the second group we get  2 common.");
-    row("156 caption 4", "1", "5", "6", 4, 0, "Proceed to step 5");
-    row("156 step 5 line", "1", "5", "6", 5, 13, "( x  +    3 )   (x  +    2 )  =  0");
-    row("156 step 5 text", "1", "5", "6", 5, 1,
+    row("156 caption 4", "1", "5", "6", 4, NextCaption, "Proceed to step 5");
+    row("156 step 5 line", "1", "5", "6", 5, Equation, "( x  +    3 )   (x  +    2 )  =  0");
+    row("156 step 5 text", "1", "5", "6", 5, Explanation,
         "Step 5: Taking the bracket common" + nl + "In this step we take the bracket " + nl +
             "( x  +    3 ) common. So the terms in the other bracket are ( x  +    2)" + nl);
-    row("156 caption 5", "1", "5", "6", 5, 0, "Proceed to Step 6");
-    row("156 roots", "1", "5", "6", 6, 20, "X  =  -3    or    X  =  -2");
-    row("156 step 6 text", "1", "5", "6", 6, 1,
+    row("156 caption 5", "1", "5", "6", 5, NextCaption, "Proceed to Step 6");
+    row("156 roots", "1", "5", "6", 6, Roots, "X  =  -3    or    X  =  -2");
+    row("156 step 6 text", "1", "5", "6", 6, Explanation,
         "This is the last step in the solution process. The solution set is: " + nl + " {-3 ,  -2}");
-    row("156 caption 6", "1", "5", "6", 6, 0, "Show Graph");
-    row("156 graph text", "1", "5", "6", 7, 1, "STEP 6: The graph of the given quadratic equation");
+    row("156 caption 6", "1", "5", "6", 6, NextCaption, "Show Graph");
+    row("156 graph text", "1", "5", "6", 7, Explanation, "STEP 6: The graph of the given quadratic equation");
 
-    row("651 step 1 line", "6", "5", "1", 1, 9, " 6 x ²  +    5 x  +    1  =  0");
-    row("651 step 4 line", "6", "5", "1", 4, 12, " 3x( 2x  +    1 )  +   (  2x  +    1 )  =  0");
-    row("651 step 4 text", "6", "5", "1", 4, 1,
+    row("651 step 1 line", "6", "5", "1", 1, Equation, " 6 x ²  +    5 x  +    1  =  0");
+    row("651 step 4 line", "6", "5", "1", 4, Equation, " 3x( 2x  +    1 )  +   (  2x  +    1 )  =  0");
+    row("651 step 4 text", "6", "5", "1", 4, Explanation,
         "STEP 4: Taking the common term between the two groups" + nl +
             "In the first group we get  3x common. While in the second group we get nothing common.");
-    row("651 step 5 line", "6", "5", "1", 5, 13, "(  2x  +    1 )   ( 3x  +    1 )  =  0");
-    row("651 step 5 text", "6", "5", "1", 5, 1,
+    row("651 step 5 line", "6", "5", "1", 5, Equation, "(  2x  +    1 )   ( 3x  +    1 )  =  0");
+    row("651 step 5 text", "6", "5", "1", 5, Explanation,
         "Step 5: Taking the bracket common" + nl + "In this step we take the bracket " + nl +
             "(  2x  +    1 ) common. So the terms in the other bracket are " + nl + "( 3x  +    1)" + nl);
-    row("651 roots", "6", "5", "1", 6, 20, "X  =  -1/ 2    or    X  =  -1/ 3");
-    row("651 step 6 text", "6", "5", "1", 6, 1,
+    row("651 roots", "6", "5", "1", 6, Roots, "X  =  -1/ 2    or    X  =  -1/ 3");
+    row("651 step 6 text", "6", "5", "1", 6, Explanation,
         "This is the last step in the solution process. The solution set is:" + nl + " {-1/ 2 ,  -1/ 3} ");
 
-    row("231 step 4 line", "2", "3", "1", 4, 12, " 2x(x  +    1 )  +   ( x  +    1 )  =  0");
-    row("231 step 5 text", "2", "3", "1", 5, 1,
+    row("231 step 4 line", "2", "3", "1", 4, Equation, " 2x(x  +    1 )  +   ( x  +    1 )  =  0");
+    row("231 step 5 text", "2", "3", "1", 5, Explanation,
         "Step 5: Taking the bracket common" + nl + "In this step we take the bracket " + nl +
             "( x  +    1 )" + nl + " common. So the terms in the other bracket are " + nl + "( 2x  +    1)");
-    row("231 roots", "2", "3", "1", 6, 20, "X  =  -1    or    X  =  -1/ 2");
-    row("231 step 6 text", "2", "3", "1", 6, 1,
+    row("231 roots", "2", "3", "1", 6, Roots, "X  =  -1    or    X  =  -1/ 2");
+    row("231 step 6 text", "2", "3", "1", 6, Explanation,
         "This is the last step in the solution process. The solution set is: " + nl + " {-1 ,  -1/ 2} ");
 
-    row("-1-16 step 1 line", "-1", "-1", "6", 1, 9, " x ²  +    x  -    6  =  0");
-    row("-1-16 step 1 text", "-1", "-1", "6", 1, 1,
+    row("-1-16 step 1 line", "-1", "-1", "6", 1, Equation, " x ²  +    x  -    6  =  0");
+    row("-1-16 step 1 text", "-1", "-1", "6", 1, Explanation,
         "STEP 1: The original equation\rThe program has now finished validating the given input. The "
         "equation "
         "according to your specifications is \r\n x ²  +    x  -    6  =  0 and should be shown in step 1." +
@@ -306,14 +330,14 @@ void TestQuadSteps::stepTexts_data() {
             "TIP:  The value of a is -1 which is negative. The signs of the values of a, b, and c have been "
             "changed "
             "in order to make it positive.");
-    row("-1-16 step 2 text", "-1", "-1", "6", 2, 1,
+    row("-1-16 step 2 text", "-1", "-1", "6", 2, Explanation,
         "STEP 2: Splitting the middle term\rThe product of  1 and -6 is: -6. Now we can split up -6 into "
         "factors in "
         "such a way that the addition of the two numbers will be  1. Therefore, the numbers will be  3 and "
         "-2");
-    row("-1-16 step 2 line", "-1", "-1", "6", 2, 10, " x ²  +    3 x  -     2 x   -     6  =  0");
+    row("-1-16 step 2 line", "-1", "-1", "6", 2, Equation, " x ²  +    3 x  -     2 x   -     6  =  0");
 
-    row("-2-46 tips", "-2", "-4", "6", 1, 1,
+    row("-2-46 tips", "-2", "-4", "6", 1, Explanation,
         "STEP 1: The original equation\rThe program has now finished validating the given input. The "
         "equation "
         "according to your specifications is \r\n x ²  +    2 x  -    3  =  0 and should be shown in step "
@@ -326,58 +350,58 @@ void TestQuadSteps::stepTexts_data() {
             "Hence they have been simplified to:  1,  2,  and -3 respectively.");
 
     // The grouping line keeps the algorithm's three blanks before the bare x.
-    row("2-73 step 3 line", "2", "-7", "3", 3, 11, " (  2 x ²  -   x )    -  (  6 x -    3 )   =  0");
-    row("2-73 step 4 line", "2", "-7", "3", 4, 12, "x( 2x  -    1 )  -    3(  2x  -    1 )  =  0");
-    row("2-73 step 4 text", "2", "-7", "3", 4, 1,
+    row("2-73 step 3 line", "2", "-7", "3", 3, Equation, " (  2 x ²  -   x )    -  (  6 x -    3 )   =  0");
+    row("2-73 step 4 line", "2", "-7", "3", 4, Equation, "x( 2x  -    1 )  -    3(  2x  -    1 )  =  0");
+    row("2-73 step 4 text", "2", "-7", "3", 4, Explanation,
         "STEP 4: Taking the common term between the two groups" + nl +
             "In the first group we get  1x common. While in the second group we get -3 common.");
-    row("2-73 step 5 text", "2", "-7", "3", 5, 1,
+    row("2-73 step 5 text", "2", "-7", "3", 5, Explanation,
         "Step 5: Taking the bracket common" + nl + "In this step we take the bracket " + nl +
             "(  2x  -    1 ) common. So the terms in the other bracket are " + nl + "(x  -    3)" + nl);
-    row("2-73 roots", "2", "-7", "3", 6, 20, "X  =   1/ 2    or    X  =   3");
-    row("2-73 step 6 text", "2", "-7", "3", 6, 1,
+    row("2-73 roots", "2", "-7", "3", 6, Roots, "X  =   1/ 2    or    X  =   3");
+    row("2-73 step 6 text", "2", "-7", "3", 6, Explanation,
         "This is the last step in the solution process. The solution set is: " + nl + " { 1/ 2 ,   3} ");
 
-    row("1-30 roots", "1", "-3", "0", 6, 20, "X  =   0    or    X  =   3");
-    row("441 roots", "4", "4", "1", 6, 20, "X  =  -1/ 2    or    X  =  -1/ 2");
+    row("1-30 roots", "1", "-3", "0", 6, Roots, "X  =   0    or    X  =   3");
+    row("441 roots", "4", "4", "1", 6, Roots, "X  =  -1/ 2    or    X  =  -1/ 2");
 
     // c = 0 with b > 0: the zero split goes first, so the second group is never (0, 0).
-    row("130 step 2 line", "1", "3", "0", 2, 10, " x ²  +    0 x  +     3 x   +     0  =  0");
-    row("130 step 4 line", "1", "3", "0", 4, 12, "x(x  +    0 )  +    3( x  +    0 )  =  0");
-    row("130 step 5 line", "1", "3", "0", 5, 13, "( x  +    0 )   (x  +    3 )  =  0");
-    row("130 roots", "1", "3", "0", 6, 20, "X  =   0    or    X  =  -3");
-    row("250 roots", "2", "5", "0", 6, 20, "X  =   0    or    X  =  -5/ 2");
+    row("130 step 2 line", "1", "3", "0", 2, Equation, " x ²  +    0 x  +     3 x   +     0  =  0");
+    row("130 step 4 line", "1", "3", "0", 4, Equation, "x(x  +    0 )  +    3( x  +    0 )  =  0");
+    row("130 step 5 line", "1", "3", "0", 5, Equation, "( x  +    0 )   (x  +    3 )  =  0");
+    row("130 roots", "1", "3", "0", 6, Roots, "X  =   0    or    X  =  -3");
+    row("250 roots", "2", "5", "0", 6, Roots, "X  =   0    or    X  =  -5/ 2");
 
     // A common prime beyond the prime table still comes out whole.
-    row("1229 step 4 line", "1229", "1230", "1", 4, 12, " 1229x(x  +    1 )  +   ( x  +    1 )  =  0");
-    row("1229 step 5 line", "1229", "1230", "1", 5, 13, "( x  +    1 )   ( 1229x  +    1 )  =  0");
-    row("1229 roots", "1229", "1230", "1", 6, 20, "X  =  -1    or    X  =  -1/ 1229");
+    row("1229 step 4 line", "1229", "1230", "1", 4, Equation, " 1229x(x  +    1 )  +   ( x  +    1 )  =  0");
+    row("1229 step 5 line", "1229", "1230", "1", 5, Equation, "( x  +    1 )   ( 1229x  +    1 )  =  0");
+    row("1229 roots", "1229", "1230", "1", 6, Roots, "X  =  -1    or    X  =  -1/ 1229");
 
-    row("300 step 1 line", "3", "0", "0", 1, 9, "X² = 0");
-    row("300 step 2 line", "3", "0", "0", 1, 10, "X = 0");
-    row("300 text", "3", "0", "0", 1, 1,
+    row("300 step 1 line", "3", "0", "0", 1, Equation, "X² = 0");
+    row("300 step 2 line", "3", "0", "0", 1, Roots, "X = 0");
+    row("300 text", "3", "0", "0", 1, Explanation,
         "This solution is obtained by elementary algebra. Since the coefficient of X² which is  3 divides "
         "the zero "
         "on the R.H.S, the resultant equation is X²=0 whose root is zero since the square root of zero is "
         "zero.");
-    row("300 caption", "3", "0", "0", 1, 0, "Show graph");
-    row("-500 text quotes a as typed", "-5", "0", "0", 1, 1,
+    row("300 caption", "3", "0", "0", 1, NextCaption, "Show graph");
+    row("-500 text quotes a as typed", "-5", "0", "0", 1, Explanation,
         "This solution is obtained by elementary algebra. Since the coefficient of X² which is -5 divides "
         "the zero "
         "on the R.H.S, the resultant equation is X²=0 whose root is zero since the square root of zero is "
         "zero.");
 
-    row("101 no real roots", "1", "0", "1", 1, 15,
+    row("101 no real roots", "1", "0", "1", 1, Answer,
         "Sorry, This quadratic equation does not have a Real solution. Please press Refresh to start from "
         "the "
         "begenning.");
-    row("11-1 formula", "1", "1", "-1", 1, 15,
+    row("11-1 formula", "1", "1", "-1", 1, Answer,
         "The values of a, b, and c cannot be determined by the factorization method, so we will use the "
         "standard "
         "formula to solve it." +
             nl + "The solution set is: { .618033988749895 , -1.61803398874989 }");
-    row("11-1 caption", "1", "1", "-1", 1, 0, "Show graph");
-    row("formula uses reduced values", "-2", "-2", "2", 1, 15,
+    row("11-1 caption", "1", "1", "-1", 1, NextCaption, "Show graph");
+    row("formula uses reduced values", "-2", "-2", "2", 1, Answer,
         "The values of a, b, and c cannot be determined by the factorization method, so we will use the "
         "standard "
         "formula to solve it." +
@@ -389,53 +413,48 @@ void TestQuadSteps::stepTexts() {
     QFETCH(QString, b);
     QFETCH(QString, c);
     QFETCH(int, press);
-    QFETCH(int, label);
+    QFETCH(int, part);
     QFETCH(QString, expected);
     QuadSolver s;
     const auto presses = solve(s, a, b, c);
     QVERIFY(int(presses.size()) >= press);
     const QuadPress& p = presses[size_t(press - 1)];
-    if (label == 0) {
-        QVERIFY(p.stepCaption.has_value());
-        QCOMPARE(*p.stepCaption, expected);
-    } else {
-        QCOMPARE(p.caption(label), expected);
-    }
+    QCOMPARE(partOf(p, Part(part)), expected);
 }
 
 void TestQuadSteps::firstPressEndings() {
     QuadSolver s;
-    // Factorised: boxes trimmed and locked, step 1 and its title shown, the step button left to the
+    // Factorised: coefficients trimmed and fixed, step 1 shown, the step button left to the
     // validation.
     QuadPress p = s.press(" 1 ", " 5", "6 ");
     QCOMPARE(p.outcome, QuadOutcome::Step);
-    QCOMPARE(p.shownStep, 1);
-    QVERIFY(p.boxTexts.has_value());
-    QCOMPARE(p.boxTexts->at(0), QString("1"));
-    QCOMPARE(p.boxTexts->at(1), QString("5"));
-    QCOMPARE(p.boxTexts->at(2), QString("6"));
-    QVERIFY(p.firstPress && p.lockBoxes && p.shows(14) && p.shows(4) && !p.shows(15));
-    QVERIFY(!p.stepEnabled.has_value());
+    QCOMPARE(p.step, 1);
+    QVERIFY(p.coefficients.has_value());
+    QCOMPARE(p.coefficients->at(0), QString("1"));
+    QCOMPARE(p.coefficients->at(1), QString("5"));
+    QCOMPARE(p.coefficients->at(2), QString("6"));
+    QVERIFY(p.coefficientsFixed && p.answer.isNull());
+    QVERIFY(!p.nextEnabled.has_value());
     QCOMPARE(Class1::QuadStep, std::int16_t(1));
     QCOMPARE(s.problem().P, 3);
     QCOMPARE(s.problem().Q, 2);
     QCOMPARE(s.problem().ProductAC, 6);
 
-    // Formula: the answer label shown, boxes left editable, the next press draws.
+    // Formula: the answer, coefficients left editable, the next press draws.
     s.refresh();
     p = s.press("1", "1", "-1");
     QCOMPARE(p.outcome, QuadOutcome::Formula);
-    QVERIFY(p.shows(15) && p.shows(14) && p.shows(4) && !p.lockBoxes);
-    QVERIFY(p.caption(1).isNull());
+    QVERIFY(p.coefficients && !p.answer.isEmpty() && !p.coefficientsFixed);
+    QVERIFY(!p.explanation && p.equation.isNull());
     QCOMPARE(Class1::QuadStep, std::int16_t(6));
     QCOMPARE(s.press("1", "1", "-1").outcome, QuadOutcome::Graph);
     QCOMPARE(Class1::QuadStep, std::int16_t(7));
 
-    // b = c = 0: the first two titles shown, then the graph.
+    // b = c = 0: the equation and its root at once, then the graph.
     s.refresh();
     p = s.press("3", "0", "0");
     QCOMPARE(p.outcome, QuadOutcome::ZeroRoot);
-    QVERIFY(p.shows(4) && p.shows(5) && !p.lockBoxes);
+    QVERIFY(p.coefficients && !p.equation.isEmpty() && !p.roots.isEmpty() && !p.coefficientsFixed);
     QCOMPARE(Class1::QuadStep, std::int16_t(6));
 
     // Equal roots are factorised with P = Q.
@@ -449,20 +468,20 @@ void TestQuadSteps::noRealRootsHoldsUntilRefresh() {
     QuadSolver s;
     QuadPress p = s.press("1", "0", "1");
     QCOMPARE(p.outcome, QuadOutcome::NoRealRoots);
-    QVERIFY(p.shows(15) && p.shows(14) && p.shows(4));
-    QVERIFY(p.stepEnabled == std::optional<bool>(false));
+    QVERIFY(p.coefficients && !p.answer.isEmpty());
+    QVERIFY(p.nextEnabled == std::optional<bool>(false));
     QCOMPARE(Class1::QuadStep, std::int16_t(1));
     // Editing the boxes to a solvable equation does not free the button, and a press does nothing.
     QVERIFY(QuadSolver::inputsValid("1", "5", "6"));
     QVERIFY(!s.stepButtonEnabled("1", "5", "6"));
     p = s.press("1", "5", "6");
     QCOMPARE(p.outcome, QuadOutcome::Ignored);
-    QVERIFY(p.captions.empty());
-    QVERIFY(p.stepEnabled == std::optional<bool>(false));
+    QVERIFY(nothingShown(p));
+    QVERIFY(p.nextEnabled == std::optional<bool>(false));
     s.refresh();
     QCOMPARE(Class1::QuadStep, std::int16_t(0));
     QVERIFY(s.stepButtonEnabled("1", "5", "6"));
-    QCOMPARE(s.press("1", "5", "6").shownStep, 1);
+    QCOMPARE(s.press("1", "5", "6").step, 1);
 }
 
 void TestQuadSteps::badInputIsRefusedWithoutChange_data() {
@@ -508,15 +527,12 @@ void TestQuadSteps::badInputIsRefusedWithoutChange() {
     Class1::TipMessage = "earlier tip";
     const QuadPress p = s.press(a, b, c);
     QCOMPARE(p.outcome, QuadOutcome::Refused);
-    QCOMPARE(p.message, message);
-    QCOMPARE(p.messageStyle, 48);
-    QCOMPARE(p.messageTitle, QString("Invalid input"));
-    QVERIFY(!p.boxTexts && !p.firstPress && p.show.empty() && p.captions.empty() && !p.stepCaption &&
-            !p.stepEnabled);
+    QCOMPARE(p.refusal, message);
+    QVERIFY(nothingShown(p) && !p.nextCaption && !p.nextEnabled);
     QCOMPARE(Class1::QuadStep, std::int16_t(0));
     QCOMPARE(Class1::TipMessage, QString("earlier tip"));
     QCOMPARE(s.problem().P, 3);
-    QCOMPARE(s.press("1", "5", "6").shownStep, 1);
+    QCOMPARE(s.press("1", "5", "6").step, 1);
 }
 
 void TestQuadSteps::pressesOutsideASolution() {
@@ -525,32 +541,32 @@ void TestQuadSteps::pressesOutsideASolution() {
     Class1::QuadStep = 3;
     QuadPress p = s.press("1", "5", "6");
     QCOMPARE(p.outcome, QuadOutcome::Ignored);
-    QVERIFY(p.stepEnabled == std::optional<bool>(false));
+    QVERIFY(p.nextEnabled == std::optional<bool>(false));
     // After the graph every press only disables the button.
     const auto presses = solve(s, "1", "5", "6");
     QCOMPARE(presses.back().outcome, QuadOutcome::Graph);
     QCOMPARE(Class1::QuadStep, std::int16_t(7));
     p = s.press("1", "5", "6");
     QCOMPARE(p.outcome, QuadOutcome::Ignored);
-    QVERIFY(p.captions.empty());
-    QVERIFY(p.stepEnabled == std::optional<bool>(false));
+    QVERIFY(nothingShown(p));
+    QVERIFY(p.nextEnabled == std::optional<bool>(false));
     // The counter never wraps.
     Class1::QuadStep = 32767;
     s.press("1", "5", "6");
     QCOMPARE(Class1::QuadStep, std::int16_t(32767));
     // A reset from elsewhere starts a new solution.
     Class1::QuadStep = 0;
-    QCOMPARE(s.press("2", "3", "1").shownStep, 1);
+    QCOMPARE(s.press("2", "3", "1").step, 1);
 }
 
 void TestQuadSteps::stepsEmptyTipMessage() {
     QuadSolver s;
     QuadPress p = s.press("2", "4", "2");
     QVERIFY(Class1::TipMessage.startsWith("\rTIPS''"));
-    QVERIFY(p.caption(1).endsWith(Class1::TipMessage));
+    QVERIFY(p.explanation && p.explanation->endsWith(Class1::TipMessage));
     for (int step = 2; step <= 5; ++step) {
         Class1::TipMessage = "left over";
-        QCOMPARE(s.press("2", "4", "2").shownStep, step);
+        QCOMPARE(s.press("2", "4", "2").step, step);
         QVERIFY(Class1::TipMessage.isEmpty());
     }
 }
@@ -599,8 +615,8 @@ void TestQuadSteps::graphPress() {
     // The graph reads the boxes as they now stand, neither normalised nor reduced.
     const QuadPress p = s.press("-2", "10", "-12");
     QCOMPARE(p.outcome, QuadOutcome::Graph);
-    QVERIFY(p.stepEnabled == std::optional<bool>(false));
-    QCOMPARE(p.caption(1), QString("STEP 6: The graph of the given quadratic equation"));
+    QVERIFY(p.nextEnabled == std::optional<bool>(false));
+    QCOMPARE(p.explanation, std::optional<QString>("STEP 6: The graph of the given quadratic equation"));
     QVERIFY(p.graph && p.graph->drawable);
     QCOMPARE(p.graph->lo, 2.0);
     QCOMPARE(p.graph->hi, 3.0);
@@ -692,7 +708,7 @@ void TestQuadSteps::everyEquationInRange() {
                 const auto presses = solve(s, QString::number(a), QString::number(b), QString::number(c));
                 const QuadPress& first = presses.front();
                 if (b == 0 && c == 0) {
-                    if (first.outcome != QuadOutcome::ZeroRoot || first.caption(10) != "X = 0")
+                    if (first.outcome != QuadOutcome::ZeroRoot || first.roots != "X = 0")
                         QFAIL(qPrintable(name));
                     continue;
                 }
@@ -700,7 +716,7 @@ void TestQuadSteps::everyEquationInRange() {
                     // Irrational roots: the formula, checked in floating point.
                     if (first.outcome != QuadOutcome::Formula) QFAIL(qPrintable(name + ": not by formula"));
                     ++formula;
-                    const QString text = first.caption(15);
+                    const QString text = first.answer;
                     const qsizetype open = text.indexOf('{'), comma = text.indexOf(" , "),
                                     close = text.indexOf(" }");
                     auto x1 = readDouble(text.mid(open + 1, comma - open - 1));
@@ -719,11 +735,10 @@ void TestQuadSteps::everyEquationInRange() {
                 if (presses.size() != 7 || presses[6].outcome != QuadOutcome::Graph)
                     QFAIL(qPrintable(name + ": steps did not run to the graph"));
                 for (int i = 0; i < 6; ++i)
-                    if (presses[size_t(i)].shownStep != i + 1)
-                        QFAIL(qPrintable(name + ": step out of order"));
+                    if (presses[size_t(i)].step != i + 1) QFAIL(qPrintable(name + ": step out of order"));
 
                 // The factor the explanation of step 1 says it divided out.
-                const QString tips = first.caption(1);
+                const QString tips = first.explanation.value_or(QString());
                 long long factor = tips.contains("TIP:  The value of a is") ? -1 : 1;
                 const qsizetype at = tips.indexOf("have the common value of: ");
                 if (at >= 0) {
@@ -734,16 +749,15 @@ void TestQuadSteps::everyEquationInRange() {
                 }
                 const Poly typed = trimmed({c, b, a});
 
-                const int lineLabel[6] = {9, 10, 11, 12, 13, 0};
                 for (int i = 0; i < 5; ++i) {
-                    const QString line = presses[size_t(i)].caption(lineLabel[i]);
+                    const QString line = presses[size_t(i)].equation;
                     auto poly = LineReader(line).equation();
                     if (!poly) QFAIL(qPrintable(name + ": unreadable line " + line));
                     if (times(*poly, {factor}) != typed)
                         QFAIL(qPrintable(name + ": line does not expand to the equation: " + line));
                 }
 
-                const QString roots = presses[5].caption(20);
+                const QString roots = presses[5].roots;
                 const QStringList parts = roots.split("    or    ");
                 if (parts.size() != 2 || !parts[0].startsWith("X  =  ") || !parts[1].startsWith("X  =  "))
                     QFAIL(qPrintable(name + ": unreadable roots " + roots));

@@ -1,6 +1,7 @@
 // The quadratic solver window as a student uses it: typing through the key filter and the Enter
 // chain, placeholders, the validation, a full walk to the graph, Refresh, random problems and Exit.
 #include "core/shell/Class1.h"
+#include "core/shell/Random.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
 #include "ui/AppObjects.h"
@@ -38,12 +39,6 @@ private:
     std::vector<QWidget*> widgets_;
 };
 
-// Values in a sequence, for the random problems.
-std::function<float()> sequence(std::vector<float> values) {
-    auto at = std::make_shared<size_t>(0);
-    return [values, at] { return values[(*at)++ % values.size()]; };
-}
-
 bool hasText(const ui::PictureBox& surface, const QString& text) {
     return std::any_of(surface.ops().begin(), surface.ops().end(), [&](const ui::DrawOp& op) {
         return op.kind == ui::DrawOp::Kind::Text && op.text == text;
@@ -61,7 +56,7 @@ class TestFrmQuad : public QObject {
     frmQuadForm& open() {
         frmQuadForm& f = form();
         if (f.isLoaded()) f.Unload();
-        f.randomSourceForTests = {};
+        Class1::scriptRandom({});
         frmQuad->Show();
         QApplication::setActiveWindow(f.window());
         return f;
@@ -408,14 +403,15 @@ private slots:
     void randomProblems() {
         frmQuadForm& f = open();
         // Kind W with p = 3 and q = -2.
-        f.randomSourceForTests = sequence({0.7f, 0.05f, 0.03f, 0.9f, 0.1f});
+        Class1::scriptRandom({0.7f, 0.05f, 0.03f, 0.9f, 0.1f});
         click(f.Command1);
         QCOMPARE(f.Text1.Text(), QStringLiteral(" 1"));
         QCOMPARE(f.Text2.Text(), QStringLiteral(" 1"));
         QCOMPARE(f.Text3.Text(), QStringLiteral("-6"));
         QVERIFY(enabled(f.Command[0]));
         // p = q = 49: the program writes five characters and keeps them all.
-        f.randomSourceForTests = sequence({0.7f, 0.99f, 0.99f, 0.9f, 0.9f});
+        const std::vector<float> largest{0.7f, 0.99f, 0.99f, 0.9f, 0.9f};
+        Class1::scriptRandom(largest);
         click(f.Command1);
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 2401"));
         QCOMPARE(f.Text2.Text(), QStringLiteral(" 98"));
@@ -428,6 +424,7 @@ private slots:
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 240"));
         student().keys(f.Text3, QStringLiteral("1"));
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 240"));
+        Class1::scriptRandom(largest);
         click(f.Command1);
         QCOMPARE(f.Text3.Text(), QStringLiteral(" 2401"));
         int presses = 0;
@@ -438,7 +435,7 @@ private slots:
         QCOMPARE(presses, 7);
         QVERIFY(f.Label20.Caption().contains(QStringLiteral("-49")));
         // The program's own sequence: always a problem with real roots.
-        f.randomSourceForTests = {};
+        Class1::scriptRandom({});
         click(f.Command[1]);
         for (int i = 0; i < 20; ++i) {
             click(f.Command1);
