@@ -547,7 +547,8 @@ void PictureBox::Circle(double x, double y, double radius, const QColor& color, 
             const double speed = std::hypot(rx * std::sin(t), ry * std::cos(t));
             h = std::min(0.05, 0.75 / std::max(speed, 1e-12));
             auto far = [&](QPointF q) { return std::hypot(q.x() - prev.x(), q.y() - prev.y()) > 1.5; };
-            while (h > 1e-15 && (far(pointAt(t + h)) || far(pointAt(t + h / 2))))
+            // A step moves the point at most rmax * h; below 1.5 pixels there is nothing to check.
+            while (rmax * h > 1.5 && h > 1e-15 && (far(pointAt(t + h)) || far(pointAt(t + h / 2))))
                 h /= 2;
         }
         const double next = std::min(t + h, tEnd);
