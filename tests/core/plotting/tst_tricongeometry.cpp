@@ -1,7 +1,7 @@
 // The triangle constructor's geometry without a window: C for every model checked against an
 // independent computation of the triangle (sides by Pythagoras, angles by atan2 of the cross and
-// dot products), the square window, the refusals in their order, the counted loops' end positions,
-// the pause counts, the arccosine and the step texts.
+// dot products, and the laws of sines and cosines from the data), the square window, the refusals in their
+// order, the counted loops' end positions, the pause counts, the arccosine and the step texts.
 #include "core/plotting/TriconGeometry.h"
 #include "core/plotting/TriconPacing.h"
 #include "core/shell/NumberText.h"
@@ -64,6 +64,10 @@ private slots:
             QVERIFY2(near(m.angleA, A) && near(m.angleB, B),
                      qPrintable(QStringLiteral("ASA %1 %2").arg(A).arg(B)));
             QVERIFY(near(asa.AC, m.ac) && near(asa.BC, m.bc));
+            // The law of sines gives the two other sides from the data alone.
+            const double sinC = std::sin((A + B) * kPi / 180);
+            QVERIFY(near(m.ac, AB * std::sin(B * kPi / 180) / sinC, 1e-8));
+            QVERIFY(near(m.bc, AB * std::sin(A * kPi / 180) / sinC, 1e-8));
             checkWindow(asa);
 
             // Side-angle-side, C above AB.
@@ -86,6 +90,9 @@ private slots:
             QVERIFY(sss.Cy > 0);
             QVERIFY2(near(k.ac, s2, 1e-8) && near(k.bc, s3, 1e-8),
                      qPrintable(QStringLiteral("SSS %1 %2 %3").arg(s1).arg(s2).arg(s3)));
+            // The law of cosines gives the angle at A.
+            QVERIFY(
+                near(k.angleA, std::acos((s1 * s1 + s2 * s2 - s3 * s3) / (2 * s1 * s2)) * 180 / kPi, 1e-7));
             // The two dotted arcs are centred on the directions of C from A and from B.
             QVERIFY(near(sss.angA, std::atan2(sss.Cy, sss.Cx) * 180 / kPi, 1e-8));
             QVERIFY(near(sss.angB, std::atan2(sss.Cy, sss.Cx - s1) * 180 / kPi, 1e-8));
