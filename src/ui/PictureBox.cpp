@@ -123,8 +123,7 @@ QStringList linesOf(const QString& text) {
 
 } // namespace
 
-PictureBox::PictureBox(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
+PictureBox::PictureBox(Container* parent, Rect rect, Design design) : DesignedControl(parent, rect, design) {}
 
 PictureBox::~PictureBox() {
     endPainting();

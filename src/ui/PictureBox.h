@@ -26,19 +26,22 @@ struct DrawOp {
     QString text;
 };
 
-class PictureBox : public Control, public Container {
+enum class PictureBoxScaleMode { User = 0, Twips = 1, Centimeters = 7 };
+
+struct PictureBoxDesign {
+    QColor backColor = Qt::white;
+    QColor foreColor = Qt::black;
+    PictureBoxScaleMode scaleMode = PictureBoxScaleMode::Twips;
+    int drawWidth = 1;
+    QPixmap mouseIcon{}; // custom pointer picture
+    bool customPointer = false;
+    bool tabStop = false; // takes the focus with Tab and a click
+    KESTROVA_COMMON_DESIGN
+};
+
+class PictureBox : public DesignedControl<PictureBoxDesign>, public Container {
 public:
-    enum class ScaleMode { User = 0, Twips = 1, Centimeters = 7 };
-    struct Design {
-        QColor backColor = Qt::white;
-        QColor foreColor = Qt::black;
-        ScaleMode scaleMode = ScaleMode::Twips;
-        int drawWidth = 1;
-        QPixmap mouseIcon{}; // custom pointer picture
-        bool customPointer = false;
-        bool tabStop = false; // takes the focus with Tab and a click
-        KESTROVA_COMMON_DESIGN
-    };
+    using ScaleMode = PictureBoxScaleMode;
     PictureBox(Container* parent, Rect rect, Design design);
     PictureBox(Container* parent, Rect rect) : PictureBox(parent, rect, Design{}) {}
     ~PictureBox() override;
@@ -159,7 +162,6 @@ private:
     QColor colorOr(const QColor& color) const { return color.isValid() ? color : state_.foreColor; }
     QFont surfaceFont() const;
 
-    Design design_, state_;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 1, userHeight_ = 1;
     double currentX_ = 0, currentY_ = 0;
     QImage image_;

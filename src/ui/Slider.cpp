@@ -23,8 +23,7 @@ protected:
 };
 } // namespace
 
-Slider::Slider(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {
+Slider::Slider(Container* parent, Rect rect, Design design) : DesignedControl(parent, rect, design) {
     design_.value = clamped(design_.value);
     state_.value = design_.value;
 }

@@ -18,18 +18,21 @@ class QSlider;
 
 namespace ui {
 
-class Slider : public Control {
+enum class SliderOrientation { Horizontal, Vertical };
+
+struct SliderDesign {
+    SliderOrientation orientation = SliderOrientation::Horizontal;
+    int min = 0;
+    int max = 10;
+    int value = 0;
+    int smallChange = 1; // arrow keys
+    int largeChange = 5; // Page Up/Down and clicks on the track
+    KESTROVA_COMMON_DESIGN
+};
+
+class Slider : public DesignedControl<SliderDesign> {
 public:
-    enum class Orientation { Horizontal, Vertical };
-    struct Design {
-        Orientation orientation = Orientation::Horizontal;
-        int min = 0;
-        int max = 10;
-        int value = 0;
-        int smallChange = 1; // arrow keys
-        int largeChange = 5; // Page Up/Down and clicks on the track
-        KESTROVA_COMMON_DESIGN
-    };
+    using Orientation = SliderOrientation;
     Slider(Container* parent, Rect rect, Design design);
     Slider(Container* parent, Rect rect) : Slider(parent, rect, Design{}) {}
 
@@ -52,7 +55,6 @@ public:
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
-    void resetToDesign() override { state_ = design_; }
     void applyProperties() override;
 
 private:
@@ -61,7 +63,6 @@ private:
     // Keeps the value inside a new range; raises Change when that moved it.
     void rangeChanged();
     void studentMoved(int value);
-    Design design_, state_;
     int valueAtPress_ = 0;
 };
 

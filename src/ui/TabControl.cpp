@@ -51,8 +51,7 @@ private:
     TabControl& owner_;
 };
 
-TabControl::TabControl(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {
+TabControl::TabControl(Container* parent, Rect rect, Design design) : DesignedControl(parent, rect, design) {
     for (int i = 0; i < int(design_.captions.size()); ++i)
         pages_.push_back(std::make_unique<Page>(*this));
     if (design_.tab < 0 || design_.tab >= Tabs()) design_.tab = 0;

@@ -29,14 +29,15 @@ class QTabBar;
 
 namespace ui {
 
-class TabControl : public Control {
+struct TabControlDesign {
+    QStringList captions;   // one per tab; their number is the number of tabs
+    int tab = 0;            // the tab in front when the window loads
+    double tabHeight = 348; // height of the tab strip, twips
+    KESTROVA_COMMON_DESIGN
+};
+
+class TabControl : public DesignedControl<TabControlDesign> {
 public:
-    struct Design {
-        QStringList captions;   // one per tab; their number is the number of tabs
-        int tab = 0;            // the tab in front when the window loads
-        double tabHeight = 348; // height of the tab strip, twips
-        KESTROVA_COMMON_DESIGN
-    };
     TabControl(Container* parent, Rect rect, Design design);
     ~TabControl() override;
 
@@ -59,7 +60,6 @@ public:
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
-    void resetToDesign() override { state_ = design_; }
     void applyProperties() override;
     void geometryApplied() override;
 
@@ -69,7 +69,6 @@ private:
     void showCurrentPage();
     void switchTo(int index, bool byStudent);
 
-    Design design_, state_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
 

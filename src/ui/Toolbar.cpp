@@ -13,8 +13,7 @@ namespace ui {
 
 // ---- Toolbar ----
 
-Toolbar::Toolbar(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(std::move(design)), state_(design_) {}
+Toolbar::Toolbar(Container* parent, Rect rect, Design design) : DesignedControl(parent, rect, design) {}
 
 QToolBar* Toolbar::bar() const {
     return static_cast<QToolBar*>(widget());
@@ -155,8 +154,7 @@ private:
 
 } // namespace
 
-CoolBar::CoolBar(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
+CoolBar::CoolBar(Container* parent, Rect rect, Design design) : DesignedControl(parent, rect, design) {}
 
 QWidget* CoolBar::createWidget(QWidget* parent) {
     return new BandWidget(parent, *this);

@@ -23,13 +23,14 @@ struct ToolbarButton {
     bool visible = true;
 };
 
-class Toolbar : public Control {
+struct ToolbarDesign {
+    std::vector<ToolbarButton> buttons;
+    KESTROVA_COMMON_DESIGN
+};
+
+class Toolbar : public DesignedControl<ToolbarDesign> {
 public:
     using Button = ToolbarButton;
-    struct Design {
-        std::vector<ToolbarButton> buttons;
-        KESTROVA_COMMON_DESIGN
-    };
     Toolbar(Container* parent, Rect rect, Design design);
 
     void setImageList(const ImageList* list);
@@ -51,27 +52,26 @@ public:
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
-    void resetToDesign() override { state_ = design_; }
     void applyProperties() override;
 
 private:
     QToolBar* bar() const;
     void showButtons();
-    Design design_, state_;
     const ImageList* images_ = nullptr;
 };
 
 // A cool bar of one band: a gripper, the band's caption, and the child control placed in it.
-class CoolBar : public Control, public Container {
+struct CoolBarDesign {
+    QString bandCaption;
+    QString bandKey;
+    double bandMinWidth = 0;  // twips
+    double bandMinHeight = 0; // twips
+    double bandWidth = 0;     // twips; a single band spans the whole bar
+    KESTROVA_COMMON_DESIGN
+};
+
+class CoolBar : public DesignedControl<CoolBarDesign>, public Container {
 public:
-    struct Design {
-        QString bandCaption;
-        QString bandKey;
-        double bandMinWidth = 0;  // twips
-        double bandMinHeight = 0; // twips
-        double bandWidth = 0;     // twips; a single band spans the whole bar
-        KESTROVA_COMMON_DESIGN
-    };
     CoolBar(Container* parent, Rect rect, Design design);
     const Design& band() const { return state_; }
 
@@ -81,7 +81,6 @@ public:
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
-    void resetToDesign() override { state_ = design_; }
 
 private:
     Design design_, state_;

@@ -88,8 +88,7 @@ void Node::setExpanded(bool on) {
 
 // ---- TreeView ----
 
-TreeView::TreeView(Container* parent, Rect rect, Design design)
-    : Control(parent, rect, KESTROVA_COMMON_OF(design)), design_(design), state_(design) {}
+TreeView::TreeView(Container* parent, Rect rect, Design design) : DesignedControl(parent, rect, design) {}
 
 TreeView::~TreeView() = default;
 
@@ -164,7 +163,7 @@ QWidget* TreeView::createWidget(QWidget* parent) {
 }
 
 void TreeView::resetToDesign() {
-    state_ = design_;
+    DesignedControl::resetToDesign();
     images_ = nullptr;
     // The nodes' items went with the old widget.
     roots_.clear();

@@ -63,12 +63,13 @@ private:
     QTreeWidgetItem* item_ = nullptr;
 };
 
-class TreeView : public Control {
+struct TreeViewDesign {
+    double rowHeight = 0; // twips; 0 = what the font and pictures need
+    KESTROVA_COMMON_DESIGN
+};
+
+class TreeView : public DesignedControl<TreeViewDesign> {
 public:
-    struct Design {
-        double rowHeight = 0; // twips; 0 = what the font and pictures need
-        KESTROVA_COMMON_DESIGN
-    };
     TreeView(Container* parent, Rect rect, Design design);
     TreeView(Container* parent, Rect rect) : TreeView(parent, rect, Design{}) {}
     ~TreeView() override;
@@ -119,7 +120,6 @@ private:
     // The student chose the item's node (a click, or Enter on the selected one).
     void nodeChosen(QTreeWidgetItem* item);
 
-    Design design_, state_;
     const ImageList* images_ = nullptr;
     std::vector<std::unique_ptr<Node>> nodes_; // in order of adding
     std::vector<Node*> roots_;
