@@ -128,6 +128,8 @@ double runOnce(const QString& self, const QString& mode, long* rss) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    QStringLiteral("offscreen:configfile=" KESTROVA_SCREEN_JSON));
     process.setProcessEnvironment(env);
+    // What a child writes to its error channel (the offscreen platform's notes) is not waited for.
+    process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
     process.start(self, {mode, rss ? QStringLiteral("memory") : QStringLiteral("time")});

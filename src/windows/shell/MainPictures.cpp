@@ -20,18 +20,26 @@ struct GraphPaper {
     QPointF origin;
 };
 
-// A sky gradient ruled every `step` pixels, with the two axes through the origin.
+// Qt hands a fill of more than about a hundred rows to its worker threads; for the pictures drawn
+// at start-up, waiting for them costs more than the filling. Tall fills go in bands.
+void fillInBands(QPainter& p, const QRect& rect, const QBrush& brush) {
+    constexpr int kBand = 64;
+    for (int top = rect.top(); top <= rect.bottom(); top += kBand)
+        p.fillRect(QRect(rect.left(), top, rect.width(), std::min(kBand, rect.bottom() + 1 - top)), brush);
+}
+
+// A sky gradient ruled every `step` pixels, with the two axes through the origin. A smoothed
+// one-pixel ruling on a whole pixel covers half of the pixel on each side: it is filled so, as two
+// half-strength strips.
 void paintGraphPaper(QPainter& p, const QSize& size, const GraphPaper& paper) {
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, paper.skyTop);
     sky.setColorAt(1, paper.skyBottom);
-    p.fillRect(QRect(QPoint(0, 0), size), sky);
-    // A smoothed one-pixel ruling on a whole pixel covers half of the pixel on each side: filled
-    // as two half-strength strips it looks the same and costs far less than a smoothed line.
+    fillInBands(p, QRect(QPoint(0, 0), size), sky);
     QColor half = paper.grid;
     half.setAlphaF(half.alphaF() / 2);
     for (int x = 0; x <= size.width(); x += paper.step)
-        p.fillRect(QRect(x - 1, 0, 2, size.height()), half);
+        fillInBands(p, QRect(x - 1, 0, 2, size.height()), half);
     for (int y = 0; y <= size.height(); y += paper.step)
         p.fillRect(QRect(0, y - 1, size.width(), 2), half);
     p.setPen(QPen(paper.axes, paper.axisWidth));
@@ -450,7 +458,7 @@ QPixmap splashPicture() {
     QRadialGradient glow(320, 240, 300);
     glow.setColorAt(0, QColor(255, 255, 255, 170));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(picture.rect(), glow);
+    fillInBands(p, picture.rect(), glow);
     return picture;
 }
 
