@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 namespace Class1 {
 
@@ -46,57 +48,99 @@ void advance(const std::function<void()>& step) {
     if (step) step();
 }
 
-// The angle of a table cell in radians: the minute rounded to 6 decimals, and the 15-digit
+// The angle of each table cell in radians: the minute rounded to 6 decimals, and the 15-digit
 // constant divided by 180 before it multiplies the angle, so the cells match the printed tables.
-double cellRadians(int deg, int min) {
-    const double angle = roundTo(min / 60.0, 6) + deg;
-    return (3.14159265358979 / 180) * angle;
+using Angles = std::array<std::array<double, 60>, 90>;
+const Angles& cellRadians() {
+    static const Angles angles = [] {
+        Angles a{};
+        for (int min = 0; min <= 59; ++min) {
+            const double minutes = roundTo(min / 60.0, 6);
+            for (int deg = 0; deg <= 89; ++deg)
+                a[deg][min] = (3.14159265358979 / 180) * (minutes + deg);
+        }
+        return a;
+    }();
+    return angles;
 }
 
 // The signed text of a value rounded to 4 decimals, written straight from its whole number of
 // ten-thousandths: the text signedText gives, at a fraction of the cost for the 32,400 cells.
-QString fourDecimalText(double value) {
+// Returns the length written to `out` (at least 24 characters), or 0 when the value is too large
+// for that and signedText must write it.
+int fourDecimalChars(double value, char16_t* out) {
     const double rounded = roundTo(value, 4);
     const double units = std::round(rounded * 10000);
-    if (!(std::fabs(units) < 1e15)) return signedText(rounded);
+    if (!(std::fabs(units) < 1e15)) return 0;
     const long long n = std::llabs(static_cast<long long>(units));
-    if (n == 0) return QStringLiteral(" 0");
+    char16_t* o = out;
+    if (n == 0) {
+        *o++ = u' ';
+        *o++ = u'0';
+        return int(o - out);
+    }
     char digits[24];
     const int count = int(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-    char out[32];
-    char* o = out;
-    *o++ = units < 0 ? '-' : ' ';
+    *o++ = units < 0 ? u'-' : u' ';
     const int whole = count - 4; // digits before the point
     for (int i = 0; i < whole; ++i)
-        *o++ = digits[i];
+        *o++ = char16_t(digits[i]);
     int last = count;
     while (last > std::max(whole, 0) && digits[last - 1] == '0')
         --last;
     if (last > whole) {
-        *o++ = '.';
+        *o++ = u'.';
         for (int i = whole; i < 0; ++i)
-            *o++ = '0';
+            *o++ = u'0';
         for (int i = std::max(whole, 0); i < last; ++i)
-            *o++ = digits[i];
+            *o++ = char16_t(digits[i]);
     }
-    return QString::fromLatin1(out, qsizetype(o - out));
+    return int(o - out);
 }
 
-QString ratioText(double value) {
-    return fourDecimalText(value);
+// The texts of one ratio table side by side in one block that lives as long as the program: each
+// cell is a view into it, so filling a table allocates nothing per cell. A rebuild writes the same
+// texts to the same places.
+class TextBlock {
+public:
+    void rewind() { used_ = 0; }
+    QString fourDecimals(double value) {
+        constexpr std::size_t kLongest = 24;
+        if (used_ + kLongest <= kCapacity)
+            if (const int length = fourDecimalChars(value, chars_.get() + used_)) {
+                const QString text =
+                    QString::fromRawData(reinterpret_cast<const QChar*>(chars_.get() + used_), length);
+                used_ += std::size_t(length);
+                return text;
+            }
+        return signedText(roundTo(value, 4));
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 5400 * 12;
+    std::unique_ptr<char16_t[]> chars_ = std::make_unique_for_overwrite<char16_t[]>(kCapacity);
+    std::size_t used_ = 0;
+};
+
+QString ratioText(TextBlock& block, double value) {
+    return block.fourDecimals(value);
 }
 
-QString reciprocalText(double value) {
+QString reciprocalText(TextBlock& block, double value) {
     if (value == 0) return QStringLiteral("Undefined");
-    return fourDecimalText(1 / value);
+    return block.fourDecimals(1 / value);
 }
 
-void fillRatioTable(RatioTable& table, QString (*cell)(double), double (*ratio)(double),
+void fillRatioTable(RatioTable& table, QString (*cell)(TextBlock&, double), double (*ratio)(double),
                     const std::function<void()>& step) {
+    static std::map<const RatioTable*, TextBlock> blocks;
+    TextBlock& block = blocks[&table];
+    block.rewind();
+    const Angles& radians = cellRadians();
     for (int deg = 0; deg <= 89; ++deg) {
         advance(step);
         for (int min = 0; min <= 59; ++min)
-            table(deg, min) = cell(ratio(cellRadians(deg, min)));
+            table(deg, min) = cell(block, ratio(radians[deg][min]));
     }
 }
 
