@@ -10,6 +10,7 @@
 #include "windows/plotting/frmStats.h"
 #include "windows/plotting/frmTricon.h"
 #include "windows/solvers/frmQuad.h"
+#include "windows/solvers/frmSimEq.h"
 #include "windows/solvers/frmVariation.h"
 #include "windows/tables/frmLog.h"
 #include "windows/tables/frmTrig.h"
@@ -22,6 +23,10 @@ bool showModal(const QString& key) {
     }
     if (key == QLatin1String("variation")) {
         frmVariation->Show(ui::vbModal);
+        return true;
+    }
+    if (key == QLatin1String("simeq")) {
+        frmSimEq->Show(ui::vbModal);
         return true;
     }
     if (key == QLatin1String("ress")) {

@@ -5,6 +5,7 @@
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 #include "windows/solvers/ParabolaDrawing.h"
+#include "windows/solvers/frmChart.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -441,5 +442,5 @@ void frmQuadForm::Command1_Click() {
 }
 
 void frmQuadForm::graph_Click() {
-    // The enlarged graph window opens here once it exists.
+    frmChart->Show(ui::vbModal);
 }

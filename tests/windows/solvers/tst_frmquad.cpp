@@ -301,9 +301,10 @@ private slots:
             ink = QRect(QPoint(0, 0), img.size()).contains(vertex + QPoint(0, dy)) &&
                   img.pixelColor(vertex + QPoint(0, dy)) == Qt::black;
         QVERIFY(ink);
-        // The click on the small graph does nothing yet, and fails nothing.
+        // The click on the small graph opens the enlarged graph; closing it leaves this one as it was.
+        student().onModal(QStringLiteral("frmChart"), [](ui::Form& chart) { chart.Unload(); });
         student().click(f.graph);
-        QVERIFY(f.isLoaded());
+        QVERIFY(f.isLoaded() && f.Visible());
 
         f.graph.widget()->window()->grab().save(QStringLiteral("/tmp/frmquad-graph.png"));
 
