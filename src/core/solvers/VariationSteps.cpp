@@ -51,14 +51,10 @@ double realRoot(double base, double p) {
 
 // ---- refusals --------------------------------------------------------------------------------------
 
-const QString kInvalidTitle = QStringLiteral("Invalid input");
-
-VariationPress refused(const QString& message) {
+VariationPress refused(const QString& why) {
     VariationPress r;
     r.outcome = VariationOutcome::Refused;
-    r.message = message;
-    r.messageStyle = 16;
-    r.messageTitle = kInvalidTitle;
+    r.refusal = why;
     return r;
 }
 
@@ -307,9 +303,7 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
     if (!xGiven && !yGiven) {
         r.lockNewValues = true;
         r.stepEnabled = false;
-        r.message = QStringLiteral("Please enter the value of only one variable, either x or y");
-        r.messageStyle = 16;
-        r.messageTitle = kInvalidTitle;
+        r.refusal = QStringLiteral("Please enter the value of only one variable, either x or y");
         return r;
     }
     const double v = xGiven ? leading(in.newX) : leading(in.newY);

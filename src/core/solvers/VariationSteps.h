@@ -13,7 +13,7 @@ namespace kestrova {
 
 enum class VariationOutcome {
     Ignored, // nothing shown; stepEnabled may still be set
-    Refused, // a message box, and nothing else changes (the step counter included)
+    Refused, // a refusal (VariationPress::refusal), and nothing else changes (the step counter included)
     Step,    // one step of the solution (VariationPress::step)
 };
 
@@ -53,10 +53,9 @@ struct VariationPress {
     GivenValue given = GivenValue::None;
     QString resultLine, resultForm;
 
-    // A message box (Refused, or the direct tab's last step with both or neither value given).
-    QString message;
-    int messageStyle = 0;
-    QString messageTitle;
+    // Why the input cannot be used: Refused, or the direct tab's last step with both or neither
+    // value given (a step all the same: the new values are locked). Empty when nothing is refused.
+    QString refusal;
 };
 
 enum class VariationKind { None, Direct, Inverse };

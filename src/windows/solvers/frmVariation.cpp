@@ -385,13 +385,13 @@ void frmVariationForm::resetGrid(int& progress) {
 
 // ---- applying a step -----------------------------------------------------------------------------
 
-void frmVariationForm::showMessage(const kestrova::VariationPress& press) {
-    if (!press.message.isEmpty()) ui::MsgBox(press.message, press.messageStyle, press.messageTitle);
+void frmVariationForm::showRefusal(const kestrova::VariationPress& press) {
+    if (!press.refusal.isEmpty()) ui::MsgBox(press.refusal, ui::vbCritical, QStringLiteral("Invalid input"));
 }
 
 void frmVariationForm::applyDirect(const kestrova::VariationPress& r) {
     if (r.outcome == VariationOutcome::Refused) {
-        showMessage(r);
+        showRefusal(r);
         return;
     }
     if (r.outcome == VariationOutcome::Step) {
@@ -455,12 +455,12 @@ void frmVariationForm::applyDirect(const kestrova::VariationPress& r) {
     }
     if (r.stepEnabled) Command1.setEnabled(*r.stepEnabled);
     if (r.askNewValue) TextBox5.SetFocus();
-    showMessage(r);
+    showRefusal(r);
 }
 
 void frmVariationForm::applyInverse(const kestrova::VariationPress& r) {
     if (r.outcome == VariationOutcome::Refused) {
-        showMessage(r);
+        showRefusal(r);
         return;
     }
     if (r.outcome != VariationOutcome::Step) return;

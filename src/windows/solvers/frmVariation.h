@@ -116,7 +116,7 @@ private:
     void applyDirect(const kestrova::VariationPress& press);
     void applyInverse(const kestrova::VariationPress& press);
     void applyTable(const kestrova::TableVerdict& verdict);
-    void showMessage(const kestrova::VariationPress& press);
+    void showRefusal(const kestrova::VariationPress& press);
     kestrova::TableTexts tableTexts() const;
 
     kestrova::VariationSolver solver_;

@@ -248,7 +248,7 @@ private slots:
                  newX.isEmpty() ? QStringLiteral("x      =         ky") : QStringLiteral("y      =      x"));
         QVERIFY(p[4].lockNewValues);
         QCOMPARE(p[4].stepEnabled, std::optional<bool>(false));
-        QVERIFY(p[4].message.isEmpty());
+        QVERIFY(p[4].refusal.isEmpty());
     }
 
     void directExplanationsWhole() {
@@ -308,10 +308,8 @@ private slots:
                 s.pressDirect({"6", "4", "1", "1", nx, ny});
             const VariationPress last = s.pressDirect({"6", "4", "1", "1", nx, ny});
             QCOMPARE(last.outcome, VariationOutcome::Step);
-            QCOMPARE(last.message,
+            QCOMPARE(last.refusal,
                      QStringLiteral("Please enter the value of only one variable, either x or y"));
-            QCOMPARE(last.messageStyle, 16);
-            QCOMPARE(last.messageTitle, QStringLiteral("Invalid input"));
             QVERIFY(last.lockNewValues);
             QVERIFY(last.resultLine.isEmpty());
         }
@@ -610,9 +608,7 @@ private slots:
                 continue;
             }
             QCOMPARE(r.outcome, VariationOutcome::Refused);
-            QVERIFY2(r.message.contains(says), qPrintable(r.message));
-            QCOMPARE(r.messageStyle, 16);
-            QCOMPARE(r.messageTitle, QStringLiteral("Invalid input"));
+            QVERIFY2(r.refusal.contains(says), qPrintable(r.refusal));
             QVERIFY(r.explanation.isEmpty() && !r.nextCaption && !r.stepEnabled && !r.lockNewValues);
             QCOMPARE(s.stepcount, count);
             QVERIFY(s.VariationValues == before);
