@@ -176,9 +176,7 @@ void Control::raise(const std::function<void()>& handler, const char* where) con
     if (handler) Runtime::instance().raise(handler, where);
 }
 
-namespace {
-// Takes the control's font down in small steps until `fits` says the text fits.
-template <class Fits> void shrinkFontUntil(Control& control, Fits&& fits) {
+void shrinkFontUntil(Control& control, const std::function<bool(const QFontMetricsF&)>& fits) {
     QWidget* w = control.widget();
     if (!w) return;
     QFont font = w->font();
@@ -193,7 +191,6 @@ template <class Fits> void shrinkFontUntil(Control& control, Fits&& fits) {
     fitted.size = size;
     control.setFont(fitted);
 }
-} // namespace
 
 void fitCaption(Control& control, const QString& text, double roomTwips, int marginPixels) {
     const double room = twipsToPixelsX(roomTwips) - marginPixels;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class QFontMetricsF;
+
 namespace ui {
 
 class Form;
@@ -152,6 +154,9 @@ private:
     Qt::FocusPolicy naturalFocus_ = Qt::NoFocus;
 };
 
+// Takes the control's font down in small steps, no lower than 6 points, until `fits` says its texts
+// fit in the font's metrics; the font is left as it is when they already do.
+void shrinkFontUntil(Control& control, const std::function<bool(const QFontMetricsF&)>& fits);
 // The design's widths were made for narrower system fonts than the ones that stand in for them here:
 // a fixed caption that would be clipped gets its font made just small enough to show it whole in
 // `roomTwips` less `marginPixels` (a button's bevel, an option's indicator).

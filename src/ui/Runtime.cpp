@@ -1,5 +1,6 @@
 #include "ui/Runtime.h"
 
+#include "core/shell/Fault.h"
 #include "ui/AppObjects.h"
 #include "ui/Form.h"
 
@@ -159,16 +160,23 @@ void Runtime::report(const char* where, const QString& fault) {
     std::fflush(stderr);
 }
 
-std::optional<QString> trapFaults(const std::function<void()>& body) {
+std::optional<TrappedFault> trapNumberedFaults(const std::function<void()>& body) {
     try {
         body();
     } catch (const EndRequested&) {
         throw;
+    } catch (const kestrova::Fault& f) {
+        return TrappedFault{QString::fromLocal8Bit(f.what()), f.number()};
     } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
+        return TrappedFault{QString::fromLocal8Bit(e.what()), kestrova::Fault::kOtherFault};
     } catch (...) {
-        return QStringLiteral("unknown fault");
+        return TrappedFault{QStringLiteral("unknown fault"), kestrova::Fault::kOtherFault};
     }
+    return std::nullopt;
+}
+
+std::optional<QString> trapFaults(const std::function<void()>& body) {
+    if (auto fault = trapNumberedFaults(body)) return std::move(fault->text);
     return std::nullopt;
 }
 

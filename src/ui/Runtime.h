@@ -123,6 +123,13 @@ private:
 // Runs `body` as a handler that traps its errors does: a fault in it is caught and its text
 // returned; nothing when it ran through. End is no fault: it goes on up.
 std::optional<QString> trapFaults(const std::function<void()>& body);
+// A trapped fault with its run-time error number, for the messages that report it.
+struct TrappedFault {
+    QString text;
+    int number = 0;
+};
+// The same trap, handing back the fault's number too.
+std::optional<TrappedFault> trapNumberedFaults(const std::function<void()>& body);
 
 // Handles every pending window event, then returns.
 void DoEvents();

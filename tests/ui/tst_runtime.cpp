@@ -401,6 +401,29 @@ private slots:
         QCOMPARE(ui::Runtime::instance().faultCount(), netFaults); // trapped by the handler, not the net
     }
 
+    void trappedFaultsKeepTheirNumbers_data() {
+        QTest::addColumn<int>("kind"); // -1: a fault that is none of the program's kinds
+        QTest::addColumn<int>("number");
+        QTest::newRow("overflow") << int(kestrova::Fault::Kind::Overflow) << 6;
+        QTest::newRow("subscript") << int(kestrova::Fault::Kind::Subscript) << 9;
+        QTest::newRow("division by zero") << int(kestrova::Fault::Kind::DivisionByZero) << 11;
+        QTest::newRow("type mismatch") << int(kestrova::Fault::Kind::TypeMismatch) << 13;
+        QTest::newRow("other") << -1 << 5;
+    }
+    void trappedFaultsKeepTheirNumbers() {
+        QFETCH(int, kind);
+        QFETCH(int, number);
+        const auto fault = ui::trapNumberedFaults([&] {
+            if (kind < 0) throw std::runtime_error("boom");
+            throw kestrova::Fault(kestrova::Fault::Kind(kind), "what");
+        });
+        QVERIFY(fault);
+        QCOMPARE(fault->number, number);
+        QCOMPARE(fault->text, kind < 0 ? QStringLiteral("boom") : QStringLiteral("what"));
+        QVERIFY(!ui::trapNumberedFaults([] {}));
+        QVERIFY_THROWS_EXCEPTION(ui::EndRequested, ui::trapNumberedFaults([] { throw ui::EndRequested{}; }));
+    }
+
     void faultInALoadHandlerReachesTheToucher() {
         ui::FormHandle<OtherForm>::object().onLoad = [] { throw std::runtime_error("cannot load"); };
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, frmOther->Show());

@@ -1,6 +1,5 @@
 #include "windows/solvers/frmVariation.h"
 
-#include "core/shell/Fault.h"
 #include "core/shell/NumberText.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
@@ -77,21 +76,6 @@ void placeFraction(ui::Label& line, const QString& prefix, const QString& numera
     const double width = std::max(textTwips(line, numerator), textTwips(under, under.Caption()));
     bar.setEnds(left, bar.Y1(), left + width, bar.Y2());
     under.setLeft(left);
-}
-
-// The run-time fault numbers and names the reset's message reports.
-int faultNumber(const kestrova::Fault& f) {
-    switch (f.kind()) {
-    case kestrova::Fault::Kind::Overflow:
-        return 6;
-    case kestrova::Fault::Kind::Subscript:
-        return 9;
-    case kestrova::Fault::Kind::DivisionByZero:
-        return 11;
-    case kestrova::Fault::Kind::TypeMismatch:
-        return 13;
-    }
-    return 5;
 }
 
 } // namespace
@@ -282,7 +266,7 @@ void frmVariationForm::Command1_Click() {
 
 void frmVariationForm::Command2_Click() {
     int progress = 0;
-    try {
+    const auto fault = ui::trapNumberedFaults([&] {
         description.setCaption(VariationSolver::directDescription());
         DescriptionInv.setCaption(VariationSolver::inverseDescription());
         VarType1.setCaption(VariationSolver::tableHelp());
@@ -292,12 +276,12 @@ void frmVariationForm::Command2_Click() {
         Command2.setEnabled(false);
         resetInverseTab();
         resetGrid(progress);
-    } catch (const kestrova::Fault& f) {
+    });
+    if (fault)
         ui::MsgBox(QStringLiteral("Error occured in object ") + ui::App::Title() +
-                   QStringLiteral(" of type: ") + QString::fromStdString(f.what()) +
-                   QStringLiteral(" number: ") + kestrova::signedText(std::int32_t(faultNumber(f))) +
-                   QStringLiteral(" On line:") + kestrova::signedText(std::int32_t(progress)));
-    }
+                   QStringLiteral(" of type: ") + fault->text + QStringLiteral(" number: ") +
+                   kestrova::signedText(std::int32_t(fault->number)) + QStringLiteral(" On line:") +
+                   kestrova::signedText(std::int32_t(progress)));
 }
 
 void frmVariationForm::Command3_Click() {
@@ -500,21 +484,17 @@ void frmVariationForm::applyTable(const kestrova::TableVerdict& verdict) {
         table.setText(fill.text);
         table.setCellBackColor(kFilledCell);
     }
-    if (verdict.fills.empty() || !table.widget()) return;
+    if (verdict.fills.empty()) return;
     // Filled values can be far longer than what a student types: the grid's font shrinks until
     // every text fits its column.
-    ui::FontSpec font = table.Font();
-    for (;;) {
-        const QFontMetricsF metrics(ui::toQFont(font, table.widget()->font()));
-        bool fits = true;
-        for (int c = 1; c <= 7 && fits; ++c)
-            for (int r = 1; r <= 2 && fits; ++r)
-                fits = metrics.horizontalAdvance(table.TextMatrix(r, c)) + 8 <=
-                       ui::twipsToPixelsX(table.ColWidth(c));
-        if (fits || font.size <= 6) break;
-        font.size -= 0.2;
-    }
-    if (font.size != table.Font().size) table.setFont(font);
+    ui::shrinkFontUntil(table, [this](const QFontMetricsF& metrics) {
+        for (int c = 1; c <= 7; ++c)
+            for (int r = 1; r <= 2; ++r)
+                if (metrics.horizontalAdvance(table.TextMatrix(r, c)) + 8 >
+                    ui::twipsToPixelsX(table.ColWidth(c)))
+                    return false;
+        return true;
+    });
 }
 
 kestrova::TableTexts frmVariationForm::tableTexts() const {
