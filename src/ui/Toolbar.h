@@ -81,9 +81,6 @@ public:
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
-
-private:
-    Design design_, state_;
 };
 
 } // namespace ui

@@ -345,6 +345,7 @@ private slots:
             captions << (action->isSeparator() ? QStringLiteral("|") : action->text());
         QCOMPARE(captions,
                  (QStringList{"Trignomeric Ratios", "Common Logarithms", "Dictionary", "|", "Exit"}));
+        QCOMPARE(speaker().CoolBar1.band().bandCaption, QStringLiteral("Quick Access"));
         QCOMPARE(bar.actionOf("log")->toolTip(),
                  QStringLiteral("This will display logarithms of numbers to the base 10."));
         QVERIFY(!bar.actionOf("trig")->icon().isNull());
