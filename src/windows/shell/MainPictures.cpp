@@ -1,5 +1,7 @@
 #include "windows/shell/MainPictures.h"
 
+#include "ui/AppObjects.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -443,6 +445,12 @@ QPixmap aboutBadge() {
 }
 
 QPixmap splashPicture() {
+    QPixmap prepared(ui::App::Path() + QStringLiteral("/splash.bmp"), "BMP");
+    if (prepared.size() == QSize(640, 480)) return prepared;
+    return drawSplashPicture();
+}
+
+QPixmap drawSplashPicture() {
     QPixmap picture(640, 480);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

@@ -18,7 +18,9 @@ QIcon aboutIcon();
 // The about box's large picture and its small one.
 QPixmap aboutPicture();
 QPixmap aboutBadge();
-// The splash window's 640 x 480 picture.
+// The splash window's 640 x 480 picture: as prepared in the program folder at build time
+// (splash.bmp), or drawn when it is not there.
 QPixmap splashPicture();
+QPixmap drawSplashPicture();
 
 } // namespace kestrova
