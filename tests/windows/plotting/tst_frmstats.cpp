@@ -5,6 +5,7 @@
 #include "core/shell/Random.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
+#include "support/TabChain.h"
 #include "ui/AppObjects.h"
 #include "ui/Runtime.h"
 #include "windows/plotting/frmStats.h"
@@ -368,39 +369,26 @@ private slots:
         QCOMPARE(f.SSTab1.Tab(), 1);
     }
 
+    // The design's order on each tab; the other tab's controls never take the focus. The tab strip
+    // comes last, after the view's sliders and "+".
     void tabChain() {
-        testing::Student s;
         frmStatsForm& f = open();
-        f.SSTab1.studentSelected(0);
-        s.focus(f.txtRawData);
-        // Tab leaves the raw-data box: it is no character of the data.
-        const std::vector<ui::Control*> raw{&f.txtRawData, &f.ClassTable, &f.btnReset1, &f.Command6,
-                                            &f.Command1};
-        const std::vector<ui::Control*> rest{&f.cmdPieChart,         &f.cmdBarChart,  &f.cmdHistogram,
-                                             &f.cmdFrequencyPolygon, &f.ChartType[0], &f.CloseMe};
-        auto walk = [&](int steps) {
-            std::vector<ui::Control*> seen{testing::Student::focused(f)};
-            for (int i = 0; i < steps; ++i) {
-                s.tab(f);
-                seen.push_back(testing::Student::focused(f));
-            }
-            return seen;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        const std::vector<const ui::Control*> operations{
+            &f.cmdPieChart,         &f.cmdBarChart,    &f.cmdHistogram,
+            &f.cmdFrequencyPolygon, &f.ChartType[0],   &f.CloseMe,
+            &f.RotationLeftRight,   &f.RotationUpDown, &f.Command4};
+        auto chain = [&](std::vector<const ui::Control*> tab) {
+            tab.insert(tab.begin(), &f.SSTab1);
+            tab.insert(tab.end(), operations.begin(), operations.end());
+            return tab;
         };
-        std::vector<ui::Control*> seen = walk(30);
-        auto position = [&](ui::Control* c) { return std::find(seen.begin(), seen.end(), c) - seen.begin(); };
-        for (size_t i = 1; i < raw.size(); ++i)
-            QVERIFY2(position(raw[i - 1]) < position(raw[i]), qPrintable(QString::number(i)));
-        for (size_t i = 1; i < rest.size(); ++i)
-            QVERIFY2(position(rest[i - 1]) < position(rest[i]), qPrintable(QString::number(i)));
-        QVERIFY(position(raw.back()) < position(rest.front()));
-        for (ui::Control* c : seen)
-            if (c) QVERIFY(testing::Student::visible(*c)); // the hidden tab's controls never take it
-        QVERIFY(std::find(seen.begin(), seen.end(), &f.FreqTable) == seen.end());
-        f.SSTab1.studentSelected(1);
-        s.click(f.Command3);
-        seen = walk(12);
-        QVERIFY(std::find(seen.begin(), seen.end(), &f.Command2) != seen.end());
-        QVERIFY(std::find(seen.begin(), seen.end(), &f.txtRawData) == seen.end());
+        QCOMPARE(testing::checkTabChain(f, chain({&f.FreqTable, &f.btnReset2, &f.Command3, &f.Command2})),
+                 QString());
+        f.SSTab1.studentSelected(0);
+        QCOMPARE(testing::checkTabChain(
+                     f, chain({&f.txtRawData, &f.ClassTable, &f.btnReset1, &f.Command6, &f.Command1})),
+                 QString());
     }
 
     void longestTextsShowWhole() {
@@ -461,17 +449,24 @@ private slots:
             QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                          dir + QLatin1Char('/') + name});
         };
-        s.click(f.cmdBarChart);
-        shot(QStringLiteral("stats-bar-2d.png"));
-        s.click(f.ChartType[1]);
-        s.click(f.cmdHistogram);
-        shot(QStringLiteral("stats-histogram-3d.png"));
-        s.click(f.cmdBarChart);
-        shot(QStringLiteral("stats-bar-3d.png"));
-        s.click(f.cmdFrequencyPolygon);
-        shot(QStringLiteral("stats-polygon-3d.png"));
+        const std::pair<ui::CommandButton*, const char*> charts[] = {
+            {&f.cmdBarChart, "bar"}, {&f.cmdHistogram, "histogram"}, {&f.cmdFrequencyPolygon, "polygon"}};
+        for (const auto& [button, name] : charts) {
+            s.click(*button);
+            shot(QStringLiteral("stats-%1-2d.png").arg(QLatin1String(name)));
+        }
         s.click(f.cmdPieChart);
         shot(QStringLiteral("stats-pie.png"));
+        s.click(f.ChartType[1]);
+        for (const auto& [button, name] : charts) {
+            s.click(*button);
+            shot(QStringLiteral("stats-%1-3d.png").arg(QLatin1String(name)));
+        }
+        f.SSTab1.studentSelected(0);
+        s.typeOver(f.txtRawData, QStringLiteral("12 7 3 9 15 21 7 3 12 12"));
+        typeCell(s, f.ClassTable, 1, 1, QStringLiteral("1"));
+        typeCell(s, f.ClassTable, 1, 2, QStringLiteral("10"));
+        shot(QStringLiteral("stats-raw-data.png"));
     }
 };
 
