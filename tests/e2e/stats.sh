@@ -1,22 +1,101 @@
 #!/usr/bin/env bash
-# The statistics window on a real X server at 1024 x 768 and 120 dpi: every chart kind in 2-D and
-# 3-D, photographed for a person to look at. The window test takes the pictures from inside the
-# window's own process; this script gives it the screen and checks that each chart came out.
+# The statistics window at 1024 x 768 and 120 dpi. First the real program: the menu tree opens it,
+# a typed frequency table is drawn as a 2-D bar chart and a 3-D histogram, Close closes it and the
+# main window goes on. Then every chart kind in 2-D and 3-D, photographed by the window test from
+# inside its own process on the same kind of screen. Screenshots are kept for a person to look at.
 source "$(dirname "$0")/lib.sh"
+e2e_arguments "$1" "$2" "$3"
+tests=$4
 
-tests=$1
-artefacts=$2
-mkdir -p "$artefacts"
-export QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0 QT_QPA_PLATFORM=xcb
-E2E_TMP=$(mktemp -d)
-export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/config"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
 start_x 1024 768
+program_folder "$binary"
+launch stats
+app=$LAUNCHED
+wait_for 30 visible_window "$MAIN" || fail "main window never showed"
+window=$(visible_window "$MAIN" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+main_x=$X
+main_y=$Y
+sleep 0.5
 
-KESTROVA_SHOTS="$artefacts" "$tests" screenshots > "$E2E_TMP/log.txt" 2>&1 ||
-    fail "the window test failed: $(tail -5 "$E2E_TMP/log.txt")"
+click_at() {
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.4
+}
+key() {
+    xdotool key "$1"
+    sleep 0.3
+}
+type_text() {
+    xdotool type --delay 60 "$1"
+    sleep 0.3
+}
+# The tree's rows are 300 twips high below its top edge at 108 twips and a one-pixel frame.
+click_row() { click_at $((main_x + 200)) $((main_y + 108 / 12 + 1 + 12 + 25 * $1)); }
 
+# The slide button brings the tree in; Main, the solvers, then "Statistical Problem Solver".
+click_at $((main_x + (120 + 1455 / 2) / 12)) $((main_y + (8280 + 612 / 2) / 12))
+click_row 0
+key Right
+click_row 1
+key Right
+click_row 6
+wait_for 20 visible_window "^Statistical Module$" || fail "the tree did not open the statistics window"
+stats=$(visible_window "^Statistical Module$" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$stats")"
+# Screen pixels of a point given in twips of the window's client area.
+at() { click_at $((X + $1 / 12)) $((Y + $2 / 12)); }
+# The first cell of the frequency grid: its corner at 360, 2640 twips, a one-pixel frame, the number
+# column 25 pixels wide, the header row 19 pixels high. The student goes on with the arrow keys.
+first_cell() { click_at $((X + 30 + 1 + 25 + 60)) $((Y + 220 + 1 + 19 + 9)); }
+CHART="$((519))x$((446))+$((X + (5628 + 216) / 12))+$((Y + (828 + 144) / 12))"
+
+first_cell
+for class in "0 10 3" "10 20 7" "20 30 12" "30 40 9" "40 50 5"; do
+    set -- $class
+    type_text "$1"
+    key Right
+    type_text "$2"
+    key Right
+    key Right
+    type_text "$3"
+    key Down
+    key Left
+    key Left
+    key Left
+done
+import -window root "$E2E_TMP/typed.png"
+at $((5640 + 120 + 846)) $((6720 + 1440 + 246)) # Bar Chart
+import -window root "$artefacts/stats-program-bar-2d.png"
+at $((5640 + 3840 + 200)) $((6720 + 1560 + 126)) # 3 - Dimensional
+at $((5640 + 2040 + 726)) $((6720 + 840 + 246))  # Histogram
+import -window root "$artefacts/stats-program-histogram-3d.png"
+crop() { convert "$1" -crop "$CHART" +repage "$2"; }
+crop "$E2E_TMP/typed.png" "$E2E_TMP/c0.png"
+crop "$artefacts/stats-program-bar-2d.png" "$E2E_TMP/c1.png"
+crop "$artefacts/stats-program-histogram-3d.png" "$E2E_TMP/c2.png"
+drawn=$(compare -metric AE "$E2E_TMP/c0.png" "$E2E_TMP/c1.png" null: 2>&1 || true)
+[ "${drawn%%.*}" -gt 5000 ] || fail "Bar Chart drew nothing ($drawn pixels changed)"
+turned=$(compare -metric AE "$E2E_TMP/c1.png" "$E2E_TMP/c2.png" null: 2>&1 || true)
+[ "${turned%%.*}" -gt 5000 ] || fail "the 3-D histogram looks like the bar chart ($turned pixels differ)"
+
+# Close closes the window; the program and its main window go on.
+at $((5640 + 5520 + 426)) $((6720 + 840 + 546))
+wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Statistical Module$'" || fail "Close did not close it"
+kill -0 "$app" || fail "the program ended with the statistics window"
+grep -q "fault" "$E2E_TMP/stats.log" && fail "faults reported: $(cat "$E2E_TMP/stats.log")"
+"$xclose" "$window"
+wait_for 30 process_gone "$app" || fail "closing the main window did not end the program"
+set +e
+wait "$app"
+code=$?
+set -e
+[ "$code" -eq 0 ] || fail "exit code $code"
+
+# Every chart kind, from the window test.
+export QT_ENABLE_HIGHDPI_SCALING=0 QT_QPA_PLATFORM=xcb
+KESTROVA_SHOTS="$artefacts" "$tests" screenshots > "$E2E_TMP/shots.txt" 2>&1 ||
+    fail "the window test failed: $(tail -5 "$E2E_TMP/shots.txt")"
 # The chart area of the window as it stands centred on the screen.
 CHART="520x450+480+80"
 previous=""
@@ -31,3 +110,4 @@ for name in bar-2d histogram-2d polygon-2d pie bar-3d histogram-3d polygon-3d; d
     previous=$name
 done
 stop_x
+echo "e2e stats: passed"
