@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 ui::FormHandle<frmStatsForm> frmStats;
 
@@ -61,45 +62,6 @@ ui::Label::Design wrapped(const QString& caption) {
 
 QString rowNumber(int row) {
     return kestrova::signedText(std::int32_t(row));
-}
-
-// The design's boxes were measured for narrower fonts than the ones that stand in for them here: a
-// wrapped text that would not fit its box gets its font made just small enough to show it whole.
-void fitWrapped(ui::Control& control, const QString& text, double roomTwips = 0) {
-    QWidget* w = control.widget();
-    if (!w) return;
-    const double room =
-        roomTwips > 0 ? std::min<double>(w->height(), ui::twipsToPixelsY(roomTwips)) : w->height();
-    QFont font = w->font();
-    const double designSize = font.pointSizeF();
-    double size = designSize;
-    auto fits = [&] {
-        const QRectF r =
-            QFontMetricsF(font).boundingRect(QRectF(0, 0, w->width(), 1e6), Qt::TextWordWrap, text);
-        return r.height() <= room && r.width() <= w->width();
-    };
-    while (size > 6 && !fits()) {
-        size -= 0.2;
-        font.setPointSizeF(size);
-    }
-    if (size == designSize) return;
-    ui::FontSpec fitted = control.Font();
-    if (fitted.name.isEmpty()) fitted.name = font.family();
-    fitted.size = size;
-    control.setFont(fitted);
-}
-
-// The same for a one-line control whose text and mark must fit its width.
-void fitWidth(ui::Control& control) {
-    QWidget* w = control.widget();
-    if (!w || w->sizeHint().width() <= w->width()) return;
-    ui::FontSpec fitted = control.Font();
-    if (fitted.name.isEmpty()) fitted.name = w->font().family();
-    fitted.size = w->font().pointSizeF();
-    while (fitted.size > 6 && w->sizeHint().width() > w->width()) {
-        fitted.size -= 0.2;
-        control.setFont(fitted);
-    }
 }
 
 // A small picture of a bar chart for the title bar.
@@ -229,11 +191,22 @@ void frmStatsForm::Form_Load() {
 
 void frmStatsForm::fitTexts() {
     for (ui::Label* label : {&Label1, &Label3, &Label5, &Label6})
-        fitWrapped(*label, label->Caption());
+        ui::fitWrappedCaption(*label, label->Caption());
     // The frequency grid's top edge lies over the foot of its instructions.
-    fitWrapped(Label4, Label4.Caption(), FreqTable.Top() - Label4.Top());
-    for (ui::OptionButton& option : ChartType)
-        fitWidth(option);
+    if (QWidget* w = Label4.widget()) {
+        const double room = ui::twipsToPixelsY(FreqTable.Top() - Label4.Top());
+        ui::shrinkFontUntil(Label4, [&](const QFontMetricsF& m) {
+            return m.boundingRect(QRectF(0, 0, w->width(), 1e6), Qt::TextWordWrap, Label4.Caption())
+                       .height() <= room;
+        });
+    }
+    for (ui::OptionButton& option : ChartType) {
+        QWidget* w = option.widget();
+        if (!w) continue;
+        const int mark = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                         w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) + 4;
+        ui::fitCaption(option, option.Caption(), option.Width(), mark);
+    }
 }
 
 // ---- grids ----
