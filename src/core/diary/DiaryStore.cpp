@@ -7,10 +7,14 @@
 #include "core/shell/Paths.h"
 
 #include <QByteArrayList>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopedValueRollback>
+
+#include <sys/stat.h>
 
 namespace kestrova {
 
@@ -22,6 +26,40 @@ const QString kBreakMark = QStringLiteral("<BR>");
 bool exists(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// What stands at `path` when it is not a plain file that the diary may read and replace: links are
+// not followed, so a save never writes through one to a file outside the program folder. Empty for
+// a plain file of a sane size, or when nothing is there.
+QString oddFileKind(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return QString();
+    if (S_ISREG(st.st_mode))
+        return st.st_size > DiaryStore::MaxFileBytes ? QStringLiteral("a file of more than 64 MB")
+                                                     : QString();
+    if (S_ISLNK(st.st_mode)) return QStringLiteral("a link to another file");
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(st.st_mode)) return QStringLiteral("a named pipe");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("a device");
+    return QStringLiteral("not a plain file");
+}
+
+// An interrupted save can leave its temporary beside the file: the file's name, a dot and six
+// letters or digits. Only plain files of that pattern go.
+void removeStaleTemporaries(const QString& path) {
+    const QFileInfo info(path);
+    const QRegularExpression pattern(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir folder = info.dir();
+    for (const QString& name :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (!pattern.match(name).hasMatch()) continue;
+        const QString candidate = folder.filePath(name);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(candidate).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            QFile::remove(candidate);
+    }
 }
 
 // Lines end at CR LF or at a lone CR; a lone LF belongs to its line. A last line without a line end
@@ -255,6 +293,18 @@ DiaryLoadResult DiaryStore::load() {
         return result;
     }
     const QString path = filePath();
+    removeStaleTemporaries(path);
+    if (const QString odd = oddFileKind(path); !odd.isEmpty()) {
+        // Nothing is read and nothing replaced: the entries in memory stay as they are.
+        result.status = DiaryLoadResult::Status::NotAFile;
+        result.reason =
+            QStringLiteral("\"%1\" is %2, not a diary file: it was not read, and the diary will not "
+                           "replace it. Move it out of the program folder to use the diary file.")
+                .arg(path, odd);
+        fileUnread_ = true;
+        backupPath_.clear();
+        return result;
+    }
     QList<DiaryEntry> loaded;
     if (!exists(path)) {
         result.status = DiaryLoadResult::Status::NoFile;
@@ -264,8 +314,8 @@ DiaryLoadResult DiaryStore::load() {
         QByteArray bytes;
         bool read = file.open(QIODevice::ReadOnly);
         if (read) {
-            bytes = file.readAll();
-            read = file.error() == QFileDevice::NoError;
+            bytes = file.read(MaxFileBytes + 1);
+            read = file.error() == QFileDevice::NoError && bytes.size() <= MaxFileBytes;
         }
         if (!read) {
             result.status = DiaryLoadResult::Status::Unreadable;
@@ -293,6 +343,14 @@ DiarySaveResult DiaryStore::SaveDiary(SaveMode mode) {
     // The scrambler hands pending events over; none of them may start another save.
     const QScopedValueRollback<bool> guard(saving_, true);
     const QString path = filePath();
+    if (const QString odd = oddFileKind(path); !odd.isEmpty()) {
+        result.status = DiarySaveResult::Status::Failed;
+        result.reason =
+            QStringLiteral("The diary was not saved: \"%1\" is %2, and the diary replaces only a plain "
+                           "file of its own in the program folder. Move it away, then save again.")
+                .arg(path, odd);
+        return result;
+    }
 
     if (needsConsentToSave()) {
         if (mode != SaveMode::ReplaceUnreadFile) {
@@ -356,6 +414,14 @@ DiarySaveResult DiaryStore::SaveDiary(SaveMode mode) {
         bytes += "\r\n";
     }
 
+    if (bytes.size() > MaxFileBytes) {
+        result.status = DiarySaveResult::Status::Failed;
+        result.reason =
+            QStringLiteral("The diary was not saved: it has grown larger than 64 MB, more than a "
+                           "diary file may hold. Shorten or delete some entries, then save again.");
+        return result;
+    }
+
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) ok = file.write(bytes) == bytes.size();
@@ -369,6 +435,7 @@ DiarySaveResult DiaryStore::SaveDiary(SaveMode mode) {
     savedRevision_ = snapshot;
     fileUnread_ = false;
     backupPath_.clear();
+    removeStaleTemporaries(path);
     return result;
 }
 

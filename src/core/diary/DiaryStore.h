@@ -39,6 +39,8 @@ struct DiaryLoadResult {
         Unreadable, // the file exists but could not be read: the diary is empty
         Damaged,    // truncated, a garbled count or bad lines: what could be read was kept
         Busy,       // a save is in progress; nothing was read and the entries are unchanged
+        NotAFile,   // a link, folder, pipe or device, or a file over MaxFileBytes: nothing was read
+                    // and the entries in memory are kept
     };
     Status status = Status::Loaded;
     // One sentence saying what went wrong, ready for a message box; empty when Loaded.
@@ -88,6 +90,9 @@ class DiaryStore {
 public:
     // The count line is read as a 16-bit number, so no file can announce more entries.
     static constexpr int MaxEntries = 32767;
+    // A diary file larger than this is not read: no student writes that much, and reading it would
+    // stall the window.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
     static QString fileName() { return QStringLiteral("Diary.data"); }
 
     // The mode of a save. ReplaceUnreadFile is the student's consent to replace a diary file that
@@ -102,9 +107,12 @@ public:
     QString filePath() const;
 
     // Reads the file and replaces the entries with what it holds, or with what could be read of it.
+    // Temporaries that an interrupted save left beside the file are removed.
     DiaryLoadResult load();
 
-    // Writes every entry to the file.
+    // Writes every entry to the file. Only a plain file inside the program folder is ever replaced:
+    // a link, folder, pipe or device of the diary's name is left as it is and the save fails, as
+    // does a diary that would outgrow MaxFileBytes.
     DiarySaveResult SaveDiary(SaveMode mode = SaveMode::Normal);
 
     // Stores the entry of the date d/m/y. Blank title and text (only blanks, or empty) delete the

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using kestrova::DiaryEntry;
@@ -377,20 +378,91 @@ private slots:
         QCOMPARE(readAll(path + QStringLiteral(".bak.2")), QByteArray("second damage"));
     }
 
-    void unreadableFile() {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Diary.data")));
+    void oddFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("a folder");
+        QTest::newRow("named pipe") << QStringLiteral("pipe") << QStringLiteral("a named pipe");
+        QTest::newRow("link out of the folder") << QStringLiteral("link") << QStringLiteral("a link");
+        QTest::newRow("over the size cap") << QStringLiteral("huge") << QStringLiteral("more than 64 MB");
+    }
+    // Something of the diary's name that is not a plain diary file: the load does not block on it or
+    // read it, the entries in memory stay, and no save replaces it or writes through it, with or
+    // without consent; each says why.
+    void oddFiles() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QTemporaryDir dir, elsewhere;
+        const QString path = diaryPath(dir);
+        const QString outside = elsewhere.filePath(QStringLiteral("precious.txt"));
+        writeAll(outside, "not the diary's");
         DiaryStore store(dir.path());
-        const DiaryLoadResult r = store.load();
-        QCOMPARE(r.status, LoadStatus::Unreadable);
-        QVERIFY(!r.reason.isEmpty());
+        store.load();
         store.StoreEntry(1, 1, 2001, QStringLiteral("kept"), QString());
-        QCOMPARE(store.SaveDiary().status, SaveStatus::NeedsConsent);
-        const DiarySaveResult s = store.SaveDiary(DiaryStore::SaveMode::ReplaceUnreadFile);
-        QCOMPARE(s.status, SaveStatus::Failed);
-        QVERIFY(!s.reason.isEmpty());
-        QCOMPARE(store.listItems(), QStringList{"1/1/2001  -  kept"});
+        QVERIFY(store.SaveDiary().ok());
+        QVERIFY(QFile::remove(path));
+        if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Diary.data")));
+        } else if (kind == QStringLiteral("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QStringLiteral("link")) {
+            QVERIFY(QFile::link(outside, path));
+        } else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(DiaryStore::MaxFileBytes + 1));
+        }
+        store.StoreEntry(2, 1, 2001, QStringLiteral("new"), QString());
+
+        QElapsedTimer clock;
+        clock.start();
+        const DiaryLoadResult r = store.load();
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(r.status, LoadStatus::NotAFile);
+        QVERIFY2(r.reason.contains(said), qPrintable(r.reason));
+        QCOMPARE(store.listItems(), (QStringList{"1/1/2001  -  kept", "2/1/2001  -  new"}));
+        for (const auto mode : {DiaryStore::SaveMode::Normal, DiaryStore::SaveMode::ReplaceUnreadFile}) {
+            const DiarySaveResult s = store.SaveDiary(mode);
+            QCOMPARE(s.status, SaveStatus::Failed);
+            QVERIFY2(s.reason.contains(said), qPrintable(s.reason));
+        }
         QVERIFY(store.isModified());
+        QCOMPARE(readAll(outside), QByteArray("not the diary's"));
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), kind == QStringLiteral("link"));
+        QCOMPARE(after.isDir(), kind == QStringLiteral("folder"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{"Diary.data"});
+
+        // Once it is moved away, the diary saves as on first use.
+        QVERIFY(kind == QStringLiteral("folder") ? QDir(path).removeRecursively() : QFile::remove(path));
+        QVERIFY(store.SaveDiary().ok());
+        DiaryStore again(dir.path());
+        QCOMPARE(again.load().status, LoadStatus::Loaded);
+        QCOMPARE(again.EntryCount(), 2);
+    }
+
+    // The temporaries an interrupted save leaves go at the next load and the next save; nothing
+    // else beside the diary is touched.
+    void staleTemporariesAreRemoved() {
+        QTemporaryDir dir;
+        const QStringList stale = {"Diary.data.Ab3xY9", "Diary.data.000000"};
+        const QStringList others = {"Diary.data.bak", "Diary.data.bak.2", "Diary.data.Ab3xY",
+                                    "Notes.txt.Ab3xY9", "Diary.data.Ab3xY9.txt"};
+        for (const QString& name : stale + others)
+            writeAll(dir.filePath(name), "x");
+        DiaryStore store(dir.path());
+        store.load();
+        QDir folder(dir.path());
+        QStringList expected = others;
+        expected.sort();
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+        for (const QString& name : stale)
+            writeAll(dir.filePath(name), "x");
+        QVERIFY(store.SaveDiary().ok());
+        expected.append(QStringLiteral("Diary.data"));
+        expected.sort();
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
     }
 
     void unsavedBeforeLoad() {
