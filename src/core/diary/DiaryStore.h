@@ -102,6 +102,7 @@ public:
     // `programFolder` holds the diary file; a trailing "/" is optional. Nothing is read until load().
     explicit DiaryStore(QString programFolder);
 
+    const QString& folder() const { return folder_; }
     // The diary file: "Diary.data" in the program folder, the existing file whose name differs only
     // in letter case when there is one.
     QString filePath() const;

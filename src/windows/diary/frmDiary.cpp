@@ -94,8 +94,14 @@ frmDiaryForm::frmDiaryForm()
 }
 
 void frmDiaryForm::Form_Load() {
-    // Read at activation; until then a save would ask before replacing the unread file.
-    store_ = std::make_unique<DiaryStore>(ui::App::Path());
+    // The fresh boxes belong to no date until the activation fills them.
+    CurDay = CurMonth = CurYear = 0;
+    ensureStore();
+}
+
+void frmDiaryForm::ensureStore() {
+    if (!store_ || store_->folder() != DiaryStore(ui::App::Path()).folder())
+        store_ = std::make_shared<DiaryStore>(ui::App::Path());
 }
 
 void frmDiaryForm::RefreshEntryList() {
@@ -125,19 +131,24 @@ void frmDiaryForm::Form_Activate() {
     CurDay = CurMonth = CurYear = 0;
     lblTitle.setLeft((Width() - lblTitle.Width()) / 2);
 
-    store_ = std::make_unique<DiaryStore>(ui::App::Path());
+    ensureStore();
     replaceRefused_ = false;
     autosaveFailureTold_ = false;
-    const DiaryLoadResult loaded = store_->load();
-    // A missing file fails the opening and then the count read: two questions, as on first use
-    // always. Any other failure is asked about once for the whole file.
-    int questions = 0;
-    if (loaded.status == DiaryLoadResult::Status::NoFile)
-        questions = 2;
-    else if (loaded.status != DiaryLoadResult::Status::Loaded)
-        questions = 1;
-    for (int i = 0; i < questions; ++i)
+    const std::shared_ptr<DiaryStore> store = store_;
+    const DiaryLoadResult loaded = store->load();
+    switch (loaded.status) {
+    case DiaryLoadResult::Status::Loaded:
+    case DiaryLoadResult::Status::NoFile: // a new student's diary: empty, nothing to ask
+    case DiaryLoadResult::Status::Busy:   // the entries in memory are being saved: they are the file
+        break;
+    case DiaryLoadResult::Status::NotAFile:
+        ui::MsgBox(loaded.reason, ui::vbOKOnly + ui::vbExclamation);
+        break;
+    default:
+        // Asked once for the whole file.
         if (askLoadQuestion() != LoadAnswer::GoOn) return;
+        break;
+    }
 
     Saved = true;
     RefreshEntryList();
@@ -167,8 +178,10 @@ void frmDiaryForm::fillBoxes(const QString& title, const QString& text) {
 }
 
 bool frmDiaryForm::save(bool asked) {
-    if (!store_) return false;
-    DiarySaveResult result = store_->SaveDiary();
+    // The save hands events over; whatever they do to the window, this store stays until it ends.
+    const std::shared_ptr<DiaryStore> store = store_;
+    if (!store) return false;
+    DiarySaveResult result = store->SaveDiary();
     if (result.status == DiarySaveResult::Status::NeedsConsent) {
         if (!asked && replaceRefused_) return false;
         const int answer = ui::MsgBox(
@@ -182,7 +195,7 @@ bool frmDiaryForm::save(bool asked) {
             return false;
         }
         replaceRefused_ = false;
-        result = store_->SaveDiary(DiaryStore::SaveMode::ReplaceUnreadFile);
+        result = store->SaveDiary(DiaryStore::SaveMode::ReplaceUnreadFile);
     }
     if (result.ok()) {
         Saved = true;
@@ -232,7 +245,7 @@ void frmDiaryForm::SelDate_DateClick() {
             std::int16_t(SelDate.Day()), std::int16_t(SelDate.Month()), std::int16_t(SelDate.Year()));
         if (numbers.isEmpty()) fillBoxes(QString(), QString());
         for (int number : numbers) {
-            const kestrova::DiaryEntry& entry = store_->entry(number);
+            const kestrova::DiaryEntry entry = store_->entry(number);
             fillBoxes(entry.Title, entry.Text);
             const kestrova::ScopedValue busy(Busy, true);
             List1.setListIndex(number - 1);
@@ -308,11 +321,17 @@ void frmDiaryForm::Form_QueryUnload(int& Cancel, ui::UnloadMode mode) {
     if (mode == ui::UnloadMode::CloseBox && !mayClose()) Cancel = 1;
 }
 
-void frmDiaryForm::box_KeyPress(int& /*KeyAscii*/) {
+void frmDiaryForm::markUnsaved() {
     Saved = false;
+    // The caption follows at once, so the student sees that the typing is not saved yet.
+    if (isLoaded()) setCaption(kNotSavedCaption);
+}
+
+void frmDiaryForm::box_KeyPress(int& /*KeyAscii*/) {
+    markUnsaved();
 }
 
 void frmDiaryForm::box_Change() {
     // Any edit of the student's (delete, paste, cut, undo) is a change; our own fills are not.
-    if (!filling_) Saved = false;
+    if (!filling_) markUnsaved();
 }

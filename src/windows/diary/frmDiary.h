@@ -32,7 +32,7 @@ public:
     // The date whose entry the boxes show; 0 = none yet.
     std::int16_t CurDay = 0, CurMonth = 0, CurYear = 0;
 
-    // The store (for tests); empty until the first showing.
+    // The store (for tests); empty until the first load.
     kestrova::DiaryStore* store() const { return store_.get(); }
 
     void RefreshEntryList();
@@ -60,10 +60,14 @@ private:
     // Saves; every failure is told. `asked` is a save the student asked for (not an autosave).
     bool save(bool asked);
     void fillBoxes(const QString& title, const QString& text);
+    // The store of the program folder; one store serves every showing.
+    void ensureStore();
+    void markUnsaved();
     // The exit: saves or drops as the student answers; true when the window may go.
     bool mayClose();
 
-    std::unique_ptr<kestrova::DiaryStore> store_;
+    // Shared so that a save or load in progress keeps its store even if the window replaces it.
+    std::shared_ptr<kestrova::DiaryStore> store_;
     int activatedGeneration_ = -1;
     bool filling_ = false;
     // The student refused to replace a diary file that did not load completely: autosaves keep off

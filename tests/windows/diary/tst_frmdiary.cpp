@@ -1,6 +1,7 @@
 // The diary window driven as a student would: calendar and list clicks, typing, the exit questions,
 // autosave, failed saves and damaged files.
 #include "core/shell/Class1.h"
+#include "support/ModalDriver.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
 #include "ui/AppObjects.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -128,22 +130,23 @@ private slots:
         diary().SelDate.DateClick = saved;
     }
 
-    // First use: two load questions, an empty diary, an entry typed and autosaved; after a restart the
-    // entry comes back.
+    // First use, no diary file: no question, an empty diary; typing shows "Not Saved" at once; the
+    // entry is autosaved at the next date click and comes back after a restart.
     void firstUseTypeAutosaveAndFindAgainAfterRestart() {
-        student()
-            .expectBox(kLoadText, 19, kLoadTitle, ui::vbYes)
-            .expectBox(kLoadText, 19, kLoadTitle, ui::vbYes);
         open();
         QCOMPARE(diary().Caption(), kSaved);
         QCOMPARE(diary().txtTitle.Text(), QString());
         QCOMPARE(list()->count(), 0);
+        const QString out = qEnvironmentVariable("KESTROVA_GRAB");
+        if (!out.isEmpty()) QVERIFY(diary().window()->grab().save(out + u".first-use.png"_s));
 
-        student().keys(diary().txtTitle, u"Trip"_s);
+        student().keys(diary().txtTitle, u"T"_s);
+        QCOMPARE(diary().Caption(), kNotSaved);
+        student().keys(diary().txtTitle, u"rip"_s);
         student().keys(diary().txtLog, u"Went to the lake."_s);
         student().enter(diary().txtLog);
         student().keys(diary().txtLog, u"Swam."_s);
-        QCOMPARE(diary().Caption(), kSaved); // the caption follows at the next store
+        QCOMPARE(diary().Caption(), kNotSaved);
         clickDate(QDate(2024, 3, 20));
         QCOMPARE(diary().Caption(), kSaved);
         QCOMPARE(diary().List1.List(0), u"15/3/2024  -  Trip"_s);
@@ -350,6 +353,95 @@ private slots:
         QCOMPARE(diary().Caption(), kSaved);
         QVERIFY(!QDir(dir_->path()).entryList({u"*.bak"_s, u"*Diary.data?*"_s}, QDir::Files).isEmpty());
         QCOMPARE(entriesOnDisk().size(), 2);
+    }
+
+    // A link of the diary's name to a file elsewhere: the opening says it is not read, the autosave
+    // says why it cannot save, and the file the link points to is never written.
+    void linkToAFileElsewhereIsNeitherReadNorWritten() {
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(u"precious.txt"_s);
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("mine");
+        }
+        QVERIFY(QFile::link(outside, diaryPath()));
+        student().answerBoxes({}, ui::vbOK);
+        open();
+        QStringList shown = boxTextsSince(0);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains(u"a link to another file"_s), qPrintable(shown[0]));
+        student().keys(diary().txtTitle, u"Secret"_s);
+        clickDate(QDate(2024, 3, 16));
+        shown = boxTextsSince(1);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(u"The diary was not saved"_s), qPrintable(shown[0]));
+        QCOMPARE(diary().Caption(), kNotSaved);
+        QCOMPARE(diary().List1.List(0), u"15/3/2024  -  Secret"_s);
+        QFile f(outside);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("mine"));
+        QVERIFY(QFileInfo(diaryPath()).isSymLink());
+    }
+
+    // "Save Changes" pressed before the activation of a new showing arrives: the activation comes
+    // while the save hands events over, and must neither free the store under it nor reload it.
+    void saveBeforeActivationArrives() {
+        writeDiary([](kestrova::DiaryStore& s) {
+            for (int i = 1; i <= 300; ++i)
+                s.StoreEntry(std::int16_t(1 + i % 28), std::int16_t(1 + i % 12), std::int16_t(1800 + i),
+                             u"Entry"_s, QString(2000, u'w'));
+        });
+        open();
+        student().click(diary().Command2);
+        QVERIFY(!diary().isLoaded());
+        diary().Show();
+        student().click(diary().Command3);
+        QCoreApplication::processEvents();
+        QVERIFY2(student().done(), qPrintable(student().report()));
+        QCOMPARE(diary().store()->EntryCount(), 300);
+        QCOMPARE(entriesOnDisk().size(), 300);
+        QCOMPARE(diary().Caption(), kSaved);
+    }
+
+    // The exit question answered in a real message box, the save, then the window shown again modally
+    // and its list clicked: nothing freed may still be the active window.
+    void exitWithRealQuestionThenReopenAndClick() {
+        writeDiary([](kestrova::DiaryStore& s) { s.StoreEntry(1, 3, 2024, u"Keep"_s, u"Kept"_s); });
+        student_.reset(); // the real message box, and modal windows driven here
+        QWidget behind;
+        behind.resize(400, 300);
+        behind.show();
+        behind.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&behind));
+        auto clickYes = [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == u"&Yes"_s) b->click();
+        };
+        testing::ModalDriver driver;
+        driver.onModal(u"frmDiary"_s, [&](ui::Form&) {
+            QVERIFY(QTest::qWaitForWindowActive(diary().window()));
+            static_cast<QCheckBox*>(diary().chkAutosave.widget())->click();
+            diary().txtTitle.widget()->setFocus();
+            QTest::keyClick(diary().txtTitle.widget(), 'x');
+            QTimer::singleShot(100, clickYes);
+            static_cast<QPushButton*>(diary().Command2.widget())->click();
+        });
+        driver.onModal(u"frmDiary"_s, [&](ui::Form&) {
+            QVERIFY(QTest::qWaitForWindowActive(diary().window()));
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0)).center());
+            QTest::qWait(100);
+            QCOMPARE(diary().txtTitle.Text(), u"Keep"_s);
+            diary().Unload();
+        });
+        diary().Show(ui::vbModal);
+        QVERIFY(!diary().isLoaded());
+        QTest::qWait(100);
+        diary().Show(ui::vbModal);
+        QVERIFY2(driver.done(), qPrintable(driver.failures().join(u'\n')));
+        student_ = std::make_unique<testing::Student>();
     }
 
     void charactersOutsideTheCodePageAreReplacedAndTold() {
