@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ui::useProgramFonts();
+    ui::App::ensureRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(ui::App::Title());

@@ -18,8 +18,17 @@ public:
     static void setPath(const QString& folder);
     // True when another instance of the program in the same folder runs for the same user.
     static bool PrevInstance();
-    // Takes the per-user lock for the program folder; called once at start.
+    // Takes the per-user lock for the program folder; called once at start. Only a lock held by a
+    // live copy of the program counts as another instance: a stale, garbled or unreadable lock is
+    // taken over, and a lock that cannot be made at all lets the program run (said on stderr).
     static void claimInstance();
+    // The lock's file (for tests and the end-to-end scripts).
+    static QString instanceLockPath();
+    // For tests: the folder that holds the lock instead of the user's runtime folder.
+    static void setLockFolderForTests(const QString& folder);
+    // Gives the process a private runtime folder of the user's own when XDG_RUNTIME_DIR is unset, so
+    // that the toolkit need not warn and fall back; called before the application object exists.
+    static void ensureRuntimeFolder();
     // For tests: forget the lock.
     static void releaseInstance();
     // For tests: answer the previous-instance question without a second process (-1 = ask the lock).
