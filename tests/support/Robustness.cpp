@@ -7,7 +7,10 @@
 #include "ui/TabControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
@@ -29,8 +32,39 @@ QString randomText(std::mt19937& rng) {
 
 } // namespace
 
+const QStringList& extremeTexts() {
+    static const QStringList texts = [] {
+        QStringList t;
+        t << QString(40000, u'9') << QString(3000, u'9') + u'.' + QString(3000, u'5')
+          << QStringLiteral("1e999") << QStringLiteral("-1e999") << QStringLiteral("1E-999")
+          << QStringLiteral("4.5D+400") << QStringLiteral("12") + QChar(0) + QStringLiteral("34")
+          << QString(QChar(0)) << QStringLiteral("\u0661\u0662\u0663.\u0664") // Arabic-Indic digits
+          << QStringLiteral("\u096A\u096B")                                   // Devanagari digits
+          << QStringLiteral("\uFF11\uFF12.\uFF15")                            // full-width digits
+          << QStringLiteral("NaN") << QStringLiteral("-inf") << QStringLiteral("-0")
+          << QStringLiteral("99999999999999999999999") << QStringLiteral("-32769")
+          << QStringLiteral("2147483648") << QStringLiteral("1\r\n2\n3\r4\t5")
+          << QStringLiteral("\U0001F600 \u202E123") << QStringLiteral("<BR><BR>") << QString(5000, u'\u20AC');
+        return t;
+    }();
+    return texts;
+}
+
+RobustnessResult exerciseSeeds(ui::Form& form, unsigned firstSeed, int seeds, int steps) {
+    RobustnessResult last;
+    qint64 slowest = 0;
+    for (int i = 0; i < seeds; ++i) {
+        last = exerciseForm(form, firstSeed + unsigned(i), steps);
+        slowest = std::max(slowest, last.slowestStepMs);
+        if (!last.ok()) break;
+    }
+    last.slowestStepMs = slowest;
+    return last;
+}
+
 RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
     RobustnessResult result;
+    result.seed = seed;
     ui::Runtime& runtime = ui::Runtime::instance();
     AutoAnswer answers;
     const ui::Runtime::ModalHook previousHook = runtime.modalHook();
@@ -52,6 +86,8 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
         ui::Control* control = usable[std::uniform_int_distribution<size_t>(0, usable.size() - 1)(rng)];
         QWidget* w = control->widget();
         const char* kind = typeid(*control).name();
+        QElapsedTimer clock;
+        clock.start();
         if (auto* box = dynamic_cast<ui::TextBox*>(control)) {
             const int action = std::uniform_int_distribution<int>(0, 9)(rng);
             w->setFocus();
@@ -61,6 +97,14 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
             } else if (action == 1) {
                 note(QStringLiteral("Backspace in a text box"));
                 QTest::keyClick(w, Qt::Key_Backspace);
+            } else if (action == 2) {
+                // A paste reaches the box as it is: no key filter sees it.
+                const QStringList& texts = extremeTexts();
+                const int pick = std::uniform_int_distribution<int>(0, int(texts.size()) - 1)(rng);
+                note(QStringLiteral("pasted extreme text %1").arg(pick));
+                QApplication::clipboard()->setText(texts[pick]);
+                if (std::uniform_int_distribution<int>(0, 1)(rng)) QMetaObject::invokeMethod(w, "selectAll");
+                QMetaObject::invokeMethod(w, "paste");
             } else {
                 const QString text = randomText(rng);
                 note(QStringLiteral("typed \"%1\"").arg(text));
@@ -94,6 +138,7 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
             QTest::keyClick(w, std::uniform_int_distribution<int>(0, 1)(rng) ? Qt::Key_Down : Qt::Key_Right);
         }
         ui::DoEvents();
+        result.slowestStepMs = std::max(result.slowestStepMs, clock.elapsed());
         ++result.steps;
     }
     runtime.setModalHook(previousHook);
