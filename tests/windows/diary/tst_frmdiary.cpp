@@ -431,7 +431,8 @@ private slots:
         });
         driver.onModal(u"frmDiary"_s, [&](ui::Form&) {
             QVERIFY(QTest::qWaitForWindowActive(diary().window()));
-            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0)).center());
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                              list()->visualItemRect(list()->item(0)).center());
             QTest::qWait(100);
             QCOMPARE(diary().txtTitle.Text(), u"Keep"_s);
             diary().Unload();
