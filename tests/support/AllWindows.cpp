@@ -6,6 +6,7 @@
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
 #include "windows/diary/frmDiary.h"
+#include "windows/plotting/frmGraph.h"
 #include "windows/shell/frmAbout.h"
 #include "windows/shell/frmSpeaker.h"
 #include "windows/shell/frmSplash.h"
@@ -34,7 +35,7 @@ const std::vector<WindowUnderTest>& allWindows() {
         row<frmAboutForm>("frmAbout"),     row<frmQuadForm>("frmQuad"),
         row<frmSeriesForm>("frmSeries"),   row<frmParallelForm>("frmParallel"),
         row<frmLogForm>("frmLog"),         row<frmTrigForm>("frmTrig"),
-        row<frmDiaryForm>("frmDiary"),
+        row<frmDiaryForm>("frmDiary"),     row<frmGraphForm>("frmGraph"),
     };
     return windows;
 }
