@@ -32,9 +32,12 @@ private slots:
         const auto& windows = testing::allWindows();
         for (int i = k; i < int(windows.size()); i += n)
             QTest::newRow(windows[size_t(i)].name) << i;
+        // A share beyond the last window still needs a row: a test without rows is an error.
+        if (k >= int(windows.size())) QTest::newRow("no window in this share") << -1;
     }
     void window() {
         QFETCH(int, index);
+        if (index < 0) QSKIP("no window in this share");
         ui::Form& form = testing::allWindows()[size_t(index)].form();
         const testing::RobustnessResult r = testing::exerciseSeeds(form, 1000, 30, 200);
         QVERIFY2(r.ok(), qPrintable(QStringLiteral("seed %1: %2 faults, ended %3; last steps: %4")
