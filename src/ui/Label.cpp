@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 
 namespace ui {
@@ -21,6 +23,28 @@ protected:
 
 private:
     std::function<void()> onClick_;
+};
+
+// A label that scrolls: the label keeps the area's width and takes the height its caption needs.
+class ScrollingArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    void fit() {
+        QWidget* l = widget();
+        if (!l) return;
+        // Twice: a scroll bar that comes or goes changes the width to wrap at.
+        for (int pass = 0; pass < 2; ++pass) {
+            const int width = viewport()->width();
+            const int height = l->hasHeightForWidth() ? l->heightForWidth(width) : l->sizeHint().height();
+            l->resize(width, std::max(height, viewport()->height()));
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
 };
 
 // Captions break lines at CRLF and at a CR alone.
@@ -45,6 +69,7 @@ Qt::Alignment qtAlignment(Alignment a) {
 } // namespace
 
 QLabel* Label::label() const {
+    if (auto* area = qobject_cast<QScrollArea*>(widget())) return static_cast<QLabel*>(area->widget());
     return static_cast<QLabel*>(widget());
 }
 
@@ -52,7 +77,18 @@ QWidget* Label::createWidget(QWidget* parent) {
     auto* l = new ClickLabel(parent, [this] { dispatch(Click, "label click"); });
     // Captions are shown as written, never guessed to be rich text.
     l->setTextFormat(Qt::PlainText);
-    return l;
+    if (!design_.scrollBar) return l;
+    // The label fills the area's width; a caption taller than the area scrolls.
+    auto* area = new ScrollingArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidgetResizable(false);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(l);
+    return area;
 }
 
 void Label::applyProperties() {
@@ -60,16 +96,20 @@ void Label::applyProperties() {
     l->setText(displayText(state_.caption));
     l->setWordWrap(state_.wordWrap);
     l->setAlignment(qtAlignment(state_.alignment));
+    // A scrolling label's edge goes round the scroll bar too.
+    auto* area = qobject_cast<QScrollArea*>(widget());
+    QFrame* edge = area ? static_cast<QFrame*>(area) : l;
     if (state_.sunken)
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        edge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     else if (state_.border)
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        edge->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette palette = l->palette();
     if (state_.foreColor.isValid()) palette.setColor(QPalette::WindowText, state_.foreColor);
     if (state_.backColor.isValid()) palette.setColor(QPalette::Window, state_.backColor);
     l->setPalette(palette);
     l->setAutoFillBackground(!state_.transparent && state_.backColor.isValid());
     if (state_.autoSize) fitToText();
+    if (auto* scrolling = dynamic_cast<ScrollingArea*>(widget())) scrolling->fit();
 }
 
 void Label::fitToText() {
@@ -105,6 +145,10 @@ void Label::setCaption(const QString& caption) {
     if (QLabel* l = label()) {
         l->setText(displayText(caption));
         if (state_.autoSize) fitToText();
+        if (auto* scrolling = dynamic_cast<ScrollingArea*>(widget())) {
+            scrolling->fit();
+            scrolling->verticalScrollBar()->setValue(0);
+        }
     }
     raise(Change, "label change");
 }

@@ -17,6 +17,8 @@ struct LabelDesign {
     QColor backColor{};
     QColor foreColor{};
     bool sunken = false; // a sunken edge instead of the single border
+    // A word-wrapped caption taller than the label gets a vertical scroll bar.
+    bool scrollBar = false;
     KESTROVA_COMMON_DESIGN
 };
 

@@ -150,6 +150,7 @@ frmQuadForm::frmQuadForm()
               .wordWrap = true,
               .border = true,
               .backColor = light3D(),
+              .scrollBar = true,
               .font = times(11.4, true)}),
       Frame4(this, {8400, 5880, 2835, 348},
              {.caption = QStringLiteral("Graph of the equation"), .font = sans(12)}),

@@ -26,7 +26,7 @@ frmLogForm::frmLogForm()
       Command2(this, {4920, 120, 732, 372}, {.caption = QStringLiteral("Search")}),
       Command3(this, {7200, 120, 1812, 372}, {.caption = QStringLiteral("&Close")}),
       Command1(this, {7200, 600, 1812, 372}, {.caption = kShowAntilogs}),
-      Label1(this, {120, 120, 1812, 372},
+      Label1(this, {120, 120, 1812, 420},
              {.caption = QStringLiteral("Enter your number to search for here:"), .wordWrap = true}),
       // Down to the grid's top: the longest sentences take three lines at 12 pt.
       Label2(this, {120, 600, 7020, 840},

@@ -24,7 +24,7 @@ frmTrigForm::frmTrigForm()
       Command2(this, {7080, 120, 2532, 372}, {.caption = QStringLiteral("&Close")}),
       Label1(this, {120, 120, 2136, 240},
              {.caption = QStringLiteral("Search for your number:"), .autoSize = true, .font = kLabelFont}),
-      Label3(this, {7080, 600, 2532, 372},
+      Label3(this, {7080, 600, 2532, 420},
              {.caption = QStringLiteral("Select which ratio you want to work on here:"), .wordWrap = true}),
       Combo1(this, {7080, 1080, 2532, 324},
              {.style = ui::ComboBox::Style::DropDownList,
