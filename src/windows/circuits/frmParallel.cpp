@@ -165,7 +165,12 @@ void frmParallelForm::showVoltage() {
 }
 
 void frmParallelForm::sumCurrents() {
-    TotalCurrent = toSingle(circuits::sum(Val(i1), Val(i2), Val(i3)));
+    // An open circuit carries nothing, whatever a meter box was given.
+    TotalCurrent = KeyOpen ? 0.0f : toSingle(circuits::sum(Val(i1), Val(i2), Val(i3)));
+}
+
+float frmParallelForm::acrossResistances() const {
+    return KeyOpen ? 0.0f : toSingle(Val(vt));
 }
 
 void frmParallelForm::equivalent() {
@@ -180,12 +185,12 @@ void frmParallelForm::equivalent() {
                     text(EquivalentResistance) + QStringLiteral(" ohms"));
 }
 
-void frmParallelForm::writeBranchCurrent(int K, bool rounded) {
+void frmParallelForm::writeBranchCurrent(int K) {
     const double resistance = Val(rBox(K));
     // A resistance box never reads 0 here; should one, its current is undetermined and stays.
     if (resistance == 0) return;
     const double current = quotient(SupplyVoltage, resistance);
-    writeBox(iBox(K), text(rounded ? round4(current) : current));
+    writeBox(iBox(K), text(round4(current)));
 }
 
 void frmParallelForm::keepPositive(ui::TextBox& box) {
@@ -203,6 +208,13 @@ void frmParallelForm::Form_QueryUnload(int& Cancel, ui::UnloadMode mode) {
     Hide();
 }
 
+void frmParallelForm::Form_Initialize() {
+    // The key survives an unload: the fresh drawing shows it as it is.
+    plugkeycircle.setFillStyle(KeyOpen ? 1 : 0);
+    plugkey.setCaption(KeyOpen ? QStringLiteral("Plug key: Click to close")
+                               : QStringLiteral("Plug key: Click to open"));
+}
+
 void frmParallelForm::Form_Load() {
     const kestrova::ScopedValue guard(InternalChange, kTrue);
     writeBox(r1, QStringLiteral("20"));
@@ -210,10 +222,16 @@ void frmParallelForm::Form_Load() {
     writeBox(r3, QStringLiteral("60"));
     writeBox(cells, QStringLiteral("1"));
     writeBox(vt, QStringLiteral("20"));
-    writeBox(i1, kestrova::bareText(20.0 / 20.0));
-    writeBox(i2, kestrova::bareText(20.0 / 40.0));
-    writeBox(i3, kestrova::bareText(20.0 / 60.0));
-    SupplyVoltage = toSingle(Val(vt));
+    // Rounded to four places as every other current the window writes, so that each fits its box.
+    if (KeyOpen) {
+        for (int K = 1; K <= 3; ++K)
+            writeBox(iBox(K), QStringLiteral("0"));
+    } else {
+        writeBox(i1, kestrova::bareText(round4(20.0 / 20.0)));
+        writeBox(i2, kestrova::bareText(round4(20.0 / 40.0)));
+        writeBox(i3, kestrova::bareText(round4(20.0 / 60.0)));
+    }
+    SupplyVoltage = acrossResistances();
     sumCurrents();
     showCurrent();
     showVoltage();
@@ -230,12 +248,15 @@ void frmParallelForm::Command2_Click() {
 
 void frmParallelForm::key_Click() {
     const kestrova::ScopedValue guard(InternalChange, kTrue);
-    if (KeyOpen) {
+    const bool closing = KeyOpen != 0;
+    // The new state first: the sums below see the circuit as it is now.
+    KeyOpen = std::int16_t(~KeyOpen);
+    if (closing) {
         plugkeycircle.setFillStyle(0);
         plugkey.setCaption(QStringLiteral("Plug key: Click to open"));
         SupplyVoltage = toSingle(Val(vt));
         for (int K = 1; K <= 3; ++K)
-            writeBranchCurrent(K, true);
+            writeBranchCurrent(K);
         sumCurrents();
         showCurrent();
         showVoltage();
@@ -249,17 +270,16 @@ void frmParallelForm::key_Click() {
         SupplyVoltage = toSingle(product(EquivalentResistance, TotalCurrent));
         showVoltage();
     }
-    KeyOpen = std::int16_t(~KeyOpen);
 }
 
 void frmParallelForm::cells_Change() {
     if (InternalChange) return;
     const kestrova::ScopedValue guard(InternalChange, kTrue);
     writeBox(vt, text(product(Val(cells), MillivoltsPerCell)));
-    SupplyVoltage = toSingle(Val(vt));
+    SupplyVoltage = acrossResistances();
     showVoltage();
     for (int K = 1; K <= 3; ++K)
-        writeBranchCurrent(K, false);
+        writeBranchCurrent(K);
     sumCurrents();
     showCurrent();
     equivalent();
@@ -268,10 +288,10 @@ void frmParallelForm::cells_Change() {
 void frmParallelForm::vt_Change() {
     if (InternalChange) return;
     const kestrova::ScopedValue guard(InternalChange, kTrue);
-    SupplyVoltage = toSingle(Val(vt));
-    writeBox(cells, text(quotient(SupplyVoltage, MillivoltsPerCell)));
+    writeBox(cells, text(quotient(toSingle(Val(vt)), MillivoltsPerCell)));
+    SupplyVoltage = acrossResistances();
     for (int K = 1; K <= 3; ++K)
-        writeBranchCurrent(K, true);
+        writeBranchCurrent(K);
     showVoltage();
     sumCurrents();
     showCurrent();
@@ -282,7 +302,7 @@ void frmParallelForm::r_Change(int K) {
     if (InternalChange) return;
     keepPositive(rBox(K));
     const kestrova::ScopedValue guard(InternalChange, kTrue);
-    writeBranchCurrent(K, true);
+    writeBranchCurrent(K);
     sumCurrents();
     showCurrent();
     equivalent();

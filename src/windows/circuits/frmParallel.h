@@ -49,6 +49,7 @@ public:
     ui::Label key;
 
 protected:
+    void Form_Initialize() override;
     void Form_Load() override;
     void Form_QueryUnload(int& Cancel, ui::UnloadMode mode) override;
 
@@ -72,7 +73,9 @@ private:
     // The positive-value rule: a box reading 0 or less becomes "1" (which runs its handler in full).
     void keepPositive(ui::TextBox& box);
     // iK from V and rK, rounded to 4 decimals or not.
-    void writeBranchCurrent(int K, bool rounded);
+    void writeBranchCurrent(int K);
+    // The supply's voltage across the resistances: none while the key is open.
+    float acrossResistances() const;
     void sumCurrents();
     void showCurrent();
     void showVoltage();

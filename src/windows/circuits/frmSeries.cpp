@@ -165,14 +165,25 @@ double frmSeriesForm::totalResistance() const {
 
 // Load and Reset leave the guard alone: each write runs the written box's handler in full, and the
 // results shown after a reset depend on that.
+void frmSeriesForm::Form_Initialize() {
+    // The key survives a Close: the fresh drawing shows it as it is.
+    Key.setFillStyle(KeyOpen ? 1 : 0);
+    Label3.setCaption(KeyOpen ? QStringLiteral("Plug Key: Click to close")
+                              : QStringLiteral("Plug Key: Click to open"));
+}
+
+double frmSeriesForm::flowing() const {
+    return KeyOpen ? 0.0 : product(Val(cells), MilliampsPerCell);
+}
+
 void frmSeriesForm::Form_Load() {
     writeBox(cells, QStringLiteral("1"));
     writeBox(r1, QStringLiteral("20"));
     writeBox(r2, QStringLiteral("25"));
     writeBox(r3, QStringLiteral("30"));
     R = totalResistance();
-    I = product(Val(cells), MilliampsPerCell);
-    showCurrent(product(Val(cells), MilliampsPerCell));
+    I = flowing();
+    showCurrent(I);
     writeVoltages();
     showVoltage(product(R, I));
     showResistance(R);
@@ -211,8 +222,8 @@ void frmSeriesForm::Label5_Click() {
 void frmSeriesForm::cells_Change() {
     if (InternalChange) return;
     const kestrova::ScopedValue guard(InternalChange, true);
-    I = product(Val(cells), MilliampsPerCell);
-    showCurrent(product(Val(cells), MilliampsPerCell));
+    I = flowing();
+    showCurrent(I);
     writeBox(mAText, text(product(Val(cells), MilliampsPerCell)));
     writeVoltages();
     showVoltage(product(R, I));
@@ -223,8 +234,8 @@ void frmSeriesForm::mAText_Change() {
     const kestrova::ScopedValue guard(InternalChange, true);
     writeBox(cells, text(quotient(Val(mAText), MilliampsPerCell)));
     // The current comes back from the cells text just written.
-    I = product(Val(cells), MilliampsPerCell);
-    showCurrent(product(Val(cells), MilliampsPerCell));
+    I = flowing();
+    showCurrent(I);
     writeVoltages();
     showVoltage(product(R, I));
 }

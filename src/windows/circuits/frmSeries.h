@@ -1,7 +1,7 @@
 #pragma once
-#include "windows/circuits/CircuitDrawing.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "windows/circuits/CircuitDrawing.h"
 
 #include <cstdint>
 
@@ -45,9 +45,12 @@ public:
     ui::Label Label5;
 
 protected:
+    void Form_Initialize() override;
     void Form_Load() override;
 
 private:
+    // The current the cells drive through the circuit: none while the key is open.
+    double flowing() const;
     void Command1_Click();
     void Command2_Click();
     void Label5_Click();

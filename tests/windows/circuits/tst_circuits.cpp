@@ -118,8 +118,8 @@ const QStringList kParallelDefaults = {
     "r3|60",
     "i1|1",
     "i2|0.5",
-    "i3|0.333333333333333",
-    ma(" 1.833333"),
+    "i3|0.3333",
+    ma(" 1.8333"),
     mv(" 20"),
     parallelOhms(" 10.9091"),
 };
@@ -312,20 +312,22 @@ private slots:
         QTest::newRow("key opened") << QStringList{"key"}
                                     << with(open, {"v1| 0", "v2| 0", "v3| 0", ma(" 0"), mv(" 0")});
         QTest::newRow("key opened and closed") << QStringList{"key", "key"} << closed;
+        // An open circuit carries no current, whatever is typed; the key is drawn as it is, also
+        // after Close.
         QTest::newRow("cells typed under the open key")
             << QStringList{"key", "type cells 2"}
-            << with(open,
-                    {"cells|2", "mAText| 40", "v1| 800", "v2| 1000", "v3| 1200", ma(" 40"), mv(" 3000")});
-        QTest::newRow("reset under the open key") << QStringList{"key", "reset"} << open;
+            << with(open, {"cells|2", "mAText| 40", "v1| 0", "v2| 0", "v3| 0", ma(" 0"), mv(" 0")});
+        const QStringList openLoad = {"r1|20", "r2|25", "r3|30",  "v1| 0",
+                                      "v2| 0", "v3| 0", ma(" 0"), mv(" 0")};
+        QTest::newRow("reset under the open key") << QStringList{"key", "reset"} << with(open, openLoad);
         QTest::newRow("reset under the open key, then a click closes it")
-            << QStringList{"key", "reset", "key"} << closed;
-        QTest::newRow("closed with the key open and opened again")
-            << QStringList{"key", "close", "open"} << closed;
-        QTest::newRow("... the first click runs the closing steps")
-            << QStringList{"key", "close", "open", "key"} << closed;
-        QTest::newRow("... the second opens it")
-            << QStringList{"key", "close", "open", "key", "key"}
-            << with(open, {"v1| 0", "v2| 0", "v3| 0", ma(" 0"), mv(" 0")});
+            << QStringList{"key", "reset", "key"} << with(closed, {"r1|20", "r2|25", "r3|30"});
+        QTest::newRow("closed with the key open and opened again: still open")
+            << QStringList{"key", "close", "open"} << with(open, openLoad);
+        QTest::newRow("... the first click closes it")
+            << QStringList{"key", "close", "open", "key"} << with(closed, {"r1|20", "r2|25", "r3|30"});
+        QTest::newRow("... the second opens it again")
+            << QStringList{"key", "close", "open", "key", "key"} << with(open, openLoad);
         // With no current a voltage says nothing of its resistance: the resistance stays.
         QTest::newRow("voltage typed under the open key")
             << QStringList{"key", "type v1 50"}
@@ -359,44 +361,44 @@ private slots:
         QTest::newRow("reset after edits")
             << QStringList{"type cells 2", "type r1 10", "type i3 7", "clear r2", "reset"} << closed;
         QTest::newRow("two cells") << QStringList{"type cells 2"}
-                                   << with(closed, {"cells|2", "vt| 40", "i1| 2", "i2| 1",
-                                                    "i3| .666666666666667", ma(" 3.666667"), mv(" 40")});
+                                   << with(closed, {"cells|2", "vt| 40", "i1| 2", "i2| 1", "i3| .6667",
+                                                    ma(" 3.6667"), mv(" 40")});
         QTest::newRow("40 mV") << QStringList{"type vt 40"}
                                << with(closed, {"vt|40", "cells| 2", "i1| 2", "i2| 1", "i3| .6667",
                                                 ma(" 3.6667"), mv(" 40")});
         QTest::newRow("R1 of 10 ohms")
             << QStringList{"type r1 10"}
-            << with(closed, {"r1|10", "i1| 2", ma(" 2.833333"), parallelOhms(" 7.0588")});
+            << with(closed, {"r1|10", "i1| 2", ma(" 2.8333"), parallelOhms(" 7.0588")});
         QTest::newRow("4 mA through R1")
             << QStringList{"type i1 4"}
-            << with(closed, {"i1|4", "r1| 5", ma(" 4.833333"), parallelOhms(" 4.1379")});
+            << with(closed, {"i1|4", "r1| 5", ma(" 4.8333"), parallelOhms(" 4.1379")});
         QTest::newRow("emptied R2 becomes 1")
             << QStringList{"clear r2"}
-            << with(closed, {"r2|1", "i2| 20", ma(" 21.33333"), parallelOhms(" .9375")});
+            << with(closed, {"r2|1", "i2| 20", ma(" 21.3333"), parallelOhms(" .9375")});
         QTest::newRow("... and the next keys replace the 1")
             << QStringList{"clear r2", "then r2 25"}
-            << with(closed, {"r2|25", "i2| .8", ma(" 2.133333"), parallelOhms(" 9.375")});
+            << with(closed, {"r2|25", "i2| .8", ma(" 2.1333"), parallelOhms(" 9.375")});
         QTest::newRow("5. reads as 5 while 5.5 is typed")
             << QStringList{"type r1 5."}
-            << with(closed, {"r1|5.", "i1| 4", ma(" 4.833333"), parallelOhms(" 4.1379")});
+            << with(closed, {"r1|5.", "i1| 4", ma(" 4.8333"), parallelOhms(" 4.1379")});
         QTest::newRow("single precision shows")
             << QStringList{"type vt 0.1"}
             << with(closed, {"vt|0.1", "cells| .00500000007450581", "i1| .005", "i2| .0025", "i3| .0017",
                              ma(" .0092"), mv(" .1")});
         QTest::newRow("i1 without a number becomes 1")
-            << QStringList{"type i1 abc"} << with(closed, {"i1|1", "r1| 20", ma(" 1.833333")});
+            << QStringList{"type i1 abc"} << with(closed, {"i1|1", "r1| 20", ma(" 1.8333")});
         QTest::newRow("key opened") << QStringList{"key"} << with(open, opened);
         QTest::newRow("key opened and closed")
             << QStringList{"key", "key"}
             << with(closed, {"i1| 1", "i2| .5", "i3| .3333", ma(" 1.8333"), mv(" 20")});
-        QTest::newRow("reset under the open key") << QStringList{"key", "reset"} << open;
+        QTest::newRow("reset under the open key") << QStringList{"key", "reset"} << with(open, opened);
         QTest::newRow("close hides; open shows it as it was left")
             << QStringList{"type cells 2", "key", "close", "open"}
             << with(open, opened + QStringList{"cells|2", "vt| 40"});
         // With no voltage a current says nothing of its resistance: the resistance stays, and no
         // resistance of 0 is left for a later step to divide by.
         QTest::newRow("current typed under the open key")
-            << QStringList{"key", "type i1 5"} << with(open, opened + QStringList{"i1|5", ma(" 5")});
+            << QStringList{"key", "type i1 5"} << with(open, opened + QStringList{"i1|5"});
         QTest::newRow("... and the key closed again")
             << QStringList{"key", "type i1 5", "key"}
             << with(closed, {"i1| 1", "i2| .5", "i3| .3333", ma(" 1.8333"), mv(" 20")});
