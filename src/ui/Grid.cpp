@@ -152,7 +152,7 @@ private:
     const Grid& grid_;
 };
 
-// Marks the current cell whether or not the grid has the focus.
+// Marks the current cell with a filled highlight, whether or not the grid has the focus.
 class CurrentCellDelegate : public QStyledItemDelegate {
 public:
     CurrentCellDelegate(const Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
@@ -160,13 +160,23 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
-        if (index.row() + Grid::FixedRows == grid_.Row() && index.column() + Grid::FixedCols == grid_.Col()) {
-            painter->save();
-            painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));
-            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-            painter->restore();
+        const bool current =
+            index.row() + Grid::FixedRows == grid_.Row() && index.column() + Grid::FixedCols == grid_.Col();
+        if (!current) {
+            QStyledItemDelegate::paint(painter, plain, index);
+            return;
         }
+        initStyleOption(&plain, index);
+        const QColor fill = option.palette.color(QPalette::Active, QPalette::Highlight);
+        const QColor ink = option.palette.color(QPalette::Active, QPalette::HighlightedText);
+        painter->save();
+        painter->fillRect(option.rect, fill);
+        painter->setPen(ink);
+        painter->setFont(plain.font);
+        const int margin = 2;
+        painter->drawText(option.rect.adjusted(margin, 0, -margin, 0), int(plain.displayAlignment),
+                          plain.text);
+        painter->restore();
     }
 
 private:

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -39,6 +40,22 @@ QString logCellByRule(float mantissa) {
     while (s.size() < 5)
         s.append(QLatin1Char('0'));
     return QLatin1Char('0') + s;
+}
+
+// The current cell is in sight and filled with the highlight, not only outlined.
+void checkCurrentCellShown(const ui::Grid& grid) {
+    QTableView* view = grid.view();
+    QCoreApplication::processEvents();
+    const QRect cell = grid.cellRect(grid.Row(), grid.Col());
+    QVERIFY2(!cell.isEmpty() && view->viewport()->rect().contains(cell),
+             qPrintable(QStringLiteral("cell %1,%2 is not in sight").arg(grid.Row()).arg(grid.Col())));
+    const QImage shot = view->viewport()->grab().toImage();
+    const QColor fill = view->palette().color(QPalette::Active, QPalette::Highlight);
+    int filled = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (shot.pixelColor(x, y) == fill) ++filled;
+    QVERIFY2(filled * 2 > cell.width() * cell.height(), "the current cell is not filled with the highlight");
 }
 
 } // namespace
@@ -194,6 +211,7 @@ void TestTableWindows::logLookup() {
     QCOMPARE(w.MSFlexGrid1.Row(), row);
     QCOMPARE(w.MSFlexGrid1.Col(), col);
     QCOMPARE(w.MSFlexGrid1.Text(), cell);
+    checkCurrentCellShown(w.MSFlexGrid1);
 }
 
 // ---- antilog lookups ----
@@ -298,6 +316,7 @@ void TestTableWindows::antilogLookup() {
     QCOMPARE(w.MSFlexGrid1.Row(), row);
     QCOMPARE(w.MSFlexGrid1.Col(), col);
     QCOMPARE(w.MSFlexGrid1.Text(), cell);
+    checkCurrentCellShown(w.MSFlexGrid1);
 }
 
 // ---- refusals: one message box, and the window stays as it was ----
