@@ -7,10 +7,12 @@
 #include "windows/circuits/frmSeries.h"
 #include "windows/diary/frmDiary.h"
 #include "windows/plotting/frmGraph.h"
+#include "windows/plotting/frmStats.h"
 #include "windows/shell/frmAbout.h"
 #include "windows/shell/frmSpeaker.h"
 #include "windows/shell/frmSplash.h"
 #include "windows/solvers/frmQuad.h"
+#include "windows/solvers/frmVariation.h"
 #include "windows/tables/frmLog.h"
 #include "windows/tables/frmTrig.h"
 
@@ -36,6 +38,7 @@ const std::vector<WindowUnderTest>& allWindows() {
         row<frmSeriesForm>("frmSeries"),   row<frmParallelForm>("frmParallel"),
         row<frmLogForm>("frmLog"),         row<frmTrigForm>("frmTrig"),
         row<frmDiaryForm>("frmDiary"),     row<frmGraphForm>("frmGraph"),
+        row<frmStatsForm>("frmStats"),     row<frmVariationForm>("frmVariation"),
     };
     return windows;
 }

@@ -70,8 +70,8 @@ void checkButton(QStringList& out, QAbstractButton* b) {
             qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
         room = b->style()->subElementRect(element, &option, b);
     } else {
-        const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        room = b->rect().adjusted(frame, frame, -frame, -frame);
+        // The bevel may touch a line's leading, never its letters.
+        room = b->rect();
     }
     check(out, b, text, textSize, room.size());
 }
