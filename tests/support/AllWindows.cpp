@@ -8,6 +8,7 @@
 #include "windows/diary/frmDiary.h"
 #include "windows/plotting/frmGraph.h"
 #include "windows/plotting/frmStats.h"
+#include "windows/plotting/frmTricon.h"
 #include "windows/shell/frmAbout.h"
 #include "windows/shell/frmSpeaker.h"
 #include "windows/shell/frmSplash.h"
@@ -39,6 +40,7 @@ const std::vector<WindowUnderTest>& allWindows() {
         row<frmLogForm>("frmLog"),         row<frmTrigForm>("frmTrig"),
         row<frmDiaryForm>("frmDiary"),     row<frmGraphForm>("frmGraph"),
         row<frmStatsForm>("frmStats"),     row<frmVariationForm>("frmVariation"),
+        row<frmTriconForm>("frmTricon"),
     };
     return windows;
 }
