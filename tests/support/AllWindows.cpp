@@ -12,7 +12,9 @@
 #include "windows/shell/frmAbout.h"
 #include "windows/shell/frmSpeaker.h"
 #include "windows/shell/frmSplash.h"
+#include "windows/solvers/frmChart.h"
 #include "windows/solvers/frmQuad.h"
+#include "windows/solvers/frmSimEq.h"
 #include "windows/solvers/frmVariation.h"
 #include "windows/tables/frmLog.h"
 #include "windows/tables/frmTrig.h"
@@ -40,7 +42,8 @@ const std::vector<WindowUnderTest>& allWindows() {
         row<frmLogForm>("frmLog"),         row<frmTrigForm>("frmTrig"),
         row<frmDiaryForm>("frmDiary"),     row<frmGraphForm>("frmGraph"),
         row<frmStatsForm>("frmStats"),     row<frmVariationForm>("frmVariation"),
-        row<frmTriconForm>("frmTricon"),
+        row<frmTriconForm>("frmTricon"),   row<frmSimEqForm>("frmSimEq"),
+        row<frmChartForm>("frmChart"),
     };
     return windows;
 }
