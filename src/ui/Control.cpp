@@ -176,13 +176,14 @@ void Control::raise(const std::function<void()>& handler, const char* where) con
     if (handler) Runtime::instance().raise(handler, where);
 }
 
-void shrinkFontUntil(Control& control, const std::function<bool(const QFontMetricsF&)>& fits) {
+void shrinkFontUntil(Control& control, const std::function<bool(const QFontMetricsF&)>& fits,
+                     double floorPoints) {
     QWidget* w = control.widget();
     if (!w) return;
     QFont font = w->font();
     double size = font.pointSizeF();
     const double designSize = size;
-    while (size > 6 && !fits(QFontMetricsF(font))) {
+    while (size > floorPoints && !fits(QFontMetricsF(font))) {
         size -= 0.2;
         font.setPointSizeF(size);
     }

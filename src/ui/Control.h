@@ -99,6 +99,8 @@ public:
     void setEnabled(bool on);
     const FontSpec& Font() const { return common_.font; }
     void setFont(const FontSpec& font);
+    // The font as designed, which a load brings back.
+    const FontSpec& designFont() const { return designCommon_.font; }
     QString ToolTipText() const { return common_.toolTip; }
     void setToolTipText(const QString& text);
     QString Tag() const { return common_.tag; }
@@ -154,9 +156,10 @@ private:
     Qt::FocusPolicy naturalFocus_ = Qt::NoFocus;
 };
 
-// Takes the control's font down in small steps, no lower than 6 points, until `fits` says its texts
-// fit in the font's metrics; the font is left as it is when they already do.
-void shrinkFontUntil(Control& control, const std::function<bool(const QFontMetricsF&)>& fits);
+// Takes the control's font down in small steps, no lower than `floorPoints`, until `fits` says its
+// texts fit in the font's metrics; the font is left as it is when they already do.
+void shrinkFontUntil(Control& control, const std::function<bool(const QFontMetricsF&)>& fits,
+                     double floorPoints = 6);
 // The design's widths were made for narrower system fonts than the ones that stand in for them here:
 // a fixed caption that would be clipped gets its font made just small enough to show it whole in
 // `roomTwips` less `marginPixels` (a button's bevel, an option's indicator).

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -232,6 +235,28 @@ void TextBox::setBackColor(const QColor& c) {
         palette.setColor(QPalette::Base, c);
         w->setPalette(palette);
     }
+}
+
+void fitLineText(TextBox& box, double floorPoints) {
+    auto* e = qobject_cast<QLineEdit*>(box.widget());
+    if (!e) return;
+    box.setFont(box.designFont());
+    // The line edit's own room for its text: inside the frame, its text margins and two pixels a side.
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+    const QRect room = e->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, e)
+                           .marginsRemoved(e->textMargins())
+                           .adjusted(2, 0, -2, 0);
+    const QString text = e->displayText();
+    shrinkFontUntil(
+        box,
+        [&](const QFontMetricsF& m) {
+            return std::ceil(m.horizontalAdvance(text)) <= room.width() &&
+                   std::ceil(m.height()) <= room.height();
+        },
+        floorPoints);
 }
 
 } // namespace ui

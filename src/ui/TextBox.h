@@ -59,4 +59,8 @@ private:
     bool writing_ = false;
 };
 
+// Shows the whole of a one-line box's text without widening the box: the design font when the text
+// fits in it, else one just small enough, no lower than `floorPoints`.
+void fitLineText(TextBox& box, double floorPoints = 6);
+
 } // namespace ui

@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 
 namespace {
 QString report(const QStringList& clipped) {
@@ -101,31 +102,61 @@ private slots:
         }
     }
 
-    // The circuit boxes with the widest numbers the windows write into them.
+    // The circuit boxes with the widest numbers the windows write into them: each row types
+    // "box=text" in turn, then every box must show its whole text.
     void circuitNumbers_data() {
         QTest::addColumn<bool>("parallel");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("parallel cells 0.0003") << true << "cells"
-                                               << "0.0003";
-        QTest::newRow("parallel r3 7") << true << "r3"
-                                       << "7";
-        QTest::newRow("series mA 0.0001") << false << "mAText"
-                                          << "0.0001";
-        QTest::newRow("series r1 0.3") << false << "r1"
-                                       << "0.3";
+        QTest::addColumn<QStringList>("typing");
+        const auto row = [](const char* name, bool parallel, const QString& typing) {
+            QTest::newRow(name) << parallel << typing.split(u' ');
+        };
+        row("parallel cells 0.0003", true, QStringLiteral("cells=0.0003"));
+        row("parallel r3 7", true, QStringLiteral("r3=7"));
+        row("parallel vt 0.1: cells from a single", true, QStringLiteral("vt=0.1"));
+        row("parallel vt 0.07: cells below 0.01", true, QStringLiteral("vt=0.07"));
+        row("parallel r1 tiny: huge current", true, QStringLiteral("r1=0.00000000003"));
+        row("parallel i2 7: resistance", true, QStringLiteral("i2=7"));
+        row("parallel i2 tiny: huge resistance", true, QStringLiteral("i2=0.000000003"));
+        row("series mA 0.0001", false, QStringLiteral("mAText=0.0001"));
+        row("series r1 0.3", false, QStringLiteral("r1=0.3"));
+        row("series v1 7 over 60 mA", false, QStringLiteral("cells=3 v1=7"));
+        row("series v1 1 over 60 mA", false, QStringLiteral("cells=3 v1=1"));
+        row("series v3 tiny over 60 mA", false, QStringLiteral("cells=3 v3=0.0000007"));
+        row("series r2 tiny: small voltage", false, QStringLiteral("cells=3 r2=0.0000007"));
+        row("series mA 7: cells", false, QStringLiteral("mAText=7.3"));
     }
     void circuitNumbers() {
         QFETCH(bool, parallel);
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
+        QFETCH(QStringList, typing);
         ui::Form& form = parallel ? static_cast<ui::Form&>(*frmParallel) : static_cast<ui::Form&>(*frmSeries);
         form.Show();
-        for (ui::Control* control : form.controls())
-            if (auto* t = dynamic_cast<ui::TextBox*>(control); t && t->widget()->objectName() == box)
-                student_->typeOver(*t, typed);
+        const std::map<QString, ui::TextBox*> boxes =
+            parallel
+                ? std::map<QString, ui::TextBox*>{{"cells", &frmParallel->cells}, {"vt", &frmParallel->vt},
+                                                  {"r1", &frmParallel->r1},       {"r2", &frmParallel->r2},
+                                                  {"r3", &frmParallel->r3},       {"i1", &frmParallel->i1},
+                                                  {"i2", &frmParallel->i2},       {"i3", &frmParallel->i3}}
+                : std::map<QString, ui::TextBox*>{
+                      {"cells", &frmSeries->cells}, {"mAText", &frmSeries->mAText}, {"r1", &frmSeries->r1},
+                      {"r2", &frmSeries->r2},       {"r3", &frmSeries->r3},         {"v1", &frmSeries->v1},
+                      {"v2", &frmSeries->v2},       {"v3", &frmSeries->v3}};
+        for (const QString& step : typing)
+            student_->typeOver(*boxes.at(step.section(u'=', 0, 0)), step.section(u'=', 1));
         const QStringList clipped = testing::clippedTexts(form);
         QVERIFY2(clipped.isEmpty(), qPrintable(report(clipped)));
+    }
+    // A box shrinks its font only while its text needs it.
+    void circuitFontComesBack() {
+        frmSeries->Show();
+        ui::TextBox& r1 = frmSeries->r1;
+        const double design = r1.designFont().size;
+        student_->typeOver(frmSeries->cells, QStringLiteral("3"));
+        student_->typeOver(frmSeries->v1, QStringLiteral("7"));
+        QCOMPARE(r1.Text(), QStringLiteral(" .116666666666667"));
+        QVERIFY(r1.Font().size < design);
+        student_->typeOver(frmSeries->v1, QStringLiteral("6"));
+        QCOMPARE(r1.Text(), QStringLiteral(" .1"));
+        QCOMPARE(r1.Font().size, design);
     }
 };
 

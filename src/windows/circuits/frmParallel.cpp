@@ -11,6 +11,7 @@ ui::FormHandle<frmParallelForm> frmParallel;
 
 namespace {
 
+using circuits::fittedOnChange;
 using circuits::product;
 using circuits::quotient;
 using circuits::text;
@@ -135,14 +136,14 @@ frmParallelForm::frmParallelForm()
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     key.Click = [this] { key_Click(); };
-    cells.Change = [this] { cells_Change(); };
-    vt.Change = [this] { vt_Change(); };
-    r1.Change = [this] { r1_Change(); };
-    r2.Change = [this] { r2_Change(); };
-    r3.Change = [this] { r3_Change(); };
-    i1.Change = [this] { i1_Change(); };
-    i2.Change = [this] { i2_Change(); };
-    i3.Change = [this] { i3_Change(); };
+    fittedOnChange(cells, [this] { cells_Change(); });
+    fittedOnChange(vt, [this] { vt_Change(); });
+    fittedOnChange(r1, [this] { r1_Change(); });
+    fittedOnChange(r2, [this] { r2_Change(); });
+    fittedOnChange(r3, [this] { r3_Change(); });
+    fittedOnChange(i1, [this] { i1_Change(); });
+    fittedOnChange(i2, [this] { i2_Change(); });
+    fittedOnChange(i3, [this] { i3_Change(); });
     // i1 takes any key: what does not read as a positive number becomes "1".
     for (ui::TextBox* b : {&cells, &vt, &r1, &r2, &r3, &i2, &i3})
         b->KeyPress = [b](int& KeyAscii) { DecimalKeyFilter(KeyAscii, b->Text()); };

@@ -10,6 +10,7 @@ ui::FormHandle<frmSeriesForm> frmSeries;
 
 namespace {
 
+using circuits::fittedOnChange;
 using circuits::product;
 using circuits::quotient;
 using circuits::text;
@@ -127,14 +128,14 @@ frmSeriesForm::frmSeriesForm()
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Label5.Click = [this] { Label5_Click(); };
-    cells.Change = [this] { cells_Change(); };
-    mAText.Change = [this] { mAText_Change(); };
-    r1.Change = [this] { r1_Change(); };
-    r2.Change = [this] { r2_Change(); };
-    r3.Change = [this] { r3_Change(); };
-    v1.Change = [this] { v1_Change(); };
-    v2.Change = [this] { v2_Change(); };
-    v3.Change = [this] { v3_Change(); };
+    fittedOnChange(cells, [this] { cells_Change(); });
+    fittedOnChange(mAText, [this] { mAText_Change(); });
+    fittedOnChange(r1, [this] { r1_Change(); });
+    fittedOnChange(r2, [this] { r2_Change(); });
+    fittedOnChange(r3, [this] { r3_Change(); });
+    fittedOnChange(v1, [this] { v1_Change(); });
+    fittedOnChange(v2, [this] { v2_Change(); });
+    fittedOnChange(v3, [this] { v3_Change(); });
     for (ui::TextBox* b : {&cells, &mAText, &r1, &r2, &r3, &v1, &v2, &v3})
         b->KeyPress = [b](int& KeyAscii) { DecimalKeyFilter(KeyAscii, b->Text()); };
 }
