@@ -64,13 +64,9 @@ void fitTable(ui::Grid& table) {
     const QString widest = QStringLiteral("(-10, -99.9)");
     const int padding = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 2);
     const double room = ui::twipsToPixelsX(table.ColWidth(1)) - padding;
-    ui::FontSpec font = table.Font();
-    QFont qfont = view->font();
-    while (font.size > 5 && QFontMetricsF(qfont).horizontalAdvance(widest) > room) {
-        font.size -= 0.2;
-        qfont.setPointSizeF(font.size);
-    }
-    table.setFont(font);
+    ui::shrinkFontUntil(
+        table, [&](const QFontMetricsF& m) { return m.horizontalAdvance(widest) <= room; }, 5);
+    const QFont qfont = view->font();
     const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
     const int inside = ui::twipsToPixelsY(table.Height()) - 2 * view->frameWidth() - scrollBar;
     const int rowPixels = std::min(QFontMetrics(qfont).height() + 4, inside / table.Rows());

@@ -124,11 +124,9 @@ void frmChartForm::DrawLinesGraph() {
 void frmChartForm::setTitle(const QString& title) {
     Label1.setFont(kTitleFont);
     Label1.setCaption(title);
-    QWidget* w = Label1.widget();
-    if (!w) return;
+    if (!Label1.widget()) return;
     const QStringList lines = QString(title).replace(NL, QStringLiteral("\n")).split(QLatin1Char('\n'));
-    const ui::FontSpec font =
-        fontFitting(kTitleFont, w->font(), lines, ui::twipsToPixelsX(Command1.Left()) - 4,
-                    ui::twipsToPixelsY(Label1.Height()));
-    if (font.size != kTitleFont.size) Label1.setFont(font);
+    const double roomX = ui::twipsToPixelsX(Command1.Left()) - 4, roomY = ui::twipsToPixelsY(Label1.Height());
+    ui::shrinkFontUntil(
+        Label1, [&](const QFontMetricsF& m) { return linesFit(m, lines, roomX, roomY); }, 5);
 }

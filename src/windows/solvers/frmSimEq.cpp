@@ -64,17 +64,11 @@ bool isDashRule(const QString& line) {
     return !line.isEmpty() && line.count(QChar(0x2014)) == line.size();
 }
 
-ui::FontSpec fontFitting(const ui::FontSpec& design, const QFont& base, const QStringList& lines,
-                         double roomX, double roomY) {
-    ui::FontSpec font = design;
-    for (; font.size > 5; font.size -= 0.2) {
-        const QFontMetricsF metrics(ui::toQFont(font, base));
-        double widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest <= roomX && (roomY <= 0 || metrics.lineSpacing() * lines.size() <= roomY)) break;
-    }
-    return font;
+bool linesFit(const QFontMetricsF& metrics, const QStringList& lines, double roomX, double roomY) {
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest <= roomX && (roomY <= 0 || metrics.lineSpacing() * lines.size() <= roomY);
 }
 
 frmSimEqForm::frmSimEqForm()
@@ -235,15 +229,15 @@ void frmSimEqForm::Command1_Click() {
 // is made just small enough to show every line whole. The dash rules are not text: they run on to
 // the viewport's edge and are cut there, as they always were.
 void frmSimEqForm::fitSolution(const QString& text) {
-    QWidget* w = Sol.widget();
-    if (!w) return;
+    if (!Sol.widget()) return;
     QStringList lines;
     for (const QString& line :
          QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
         if (!isDashRule(line)) lines.append(line);
     const double room = ui::twipsToPixelsX(VScroll1.Left() - Frame3.Left() - Sol.Left()) - 4;
-    const ui::FontSpec font = fontFitting(kSolFont, w->font(), lines, room);
-    if (font.size != Sol.Font().size) Sol.setFont(font);
+    Sol.setFont(kSolFont);
+    ui::shrinkFontUntil(
+        Sol, [&](const QFontMetricsF& m) { return linesFit(m, lines, room, 0); }, 5);
 }
 
 void frmSimEqForm::Sol_Change() {

@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-// The largest size, from the design's down, at which the lines fit in `roomX` by `roomY` pixels
-// (roomY 0: any height); never below 5 points.
-ui::FontSpec fontFitting(const ui::FontSpec& design, const QFont& base, const QStringList& lines,
-                         double roomX, double roomY = 0);
+class QFontMetricsF;
+
+// Whether the lines fit in `roomX` by `roomY` pixels (roomY 0: any height) in a font's metrics.
+bool linesFit(const QFontMetricsF& metrics, const QStringList& lines, double roomX, double roomY);
 // A line of the solution made only of dashes: a rule between its stages.
 bool isDashRule(const QString& line);
 
