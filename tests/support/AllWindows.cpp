@@ -58,6 +58,9 @@ void prepareAllWindows(const QString& programFolder) {
     ui::App::setPath(programFolder);
     Class1::ProgramFolder = programFolder + QLatin1Char('/');
     frmAboutForm::setProcessLauncher(&noLaunch);
+    // The graph's highlight frames last a millisecond: still a pause that answers events, so a
+    // click during the highlight is driven as before, without the student's pace.
+    ui::FormHandle<frmGraphForm>::object().focusDelayForTests = 1000;
 }
 
 } // namespace testing
