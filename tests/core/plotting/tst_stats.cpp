@@ -19,9 +19,9 @@ QString plain(double x) {
 }
 
 // "10-20:4" -> one row; rows separated by "|"; a missing part is blank.
-std::vector<FreqRow> table(const QString& spec) {
+std::vector<FreqRow> table(const QString& text) {
     std::vector<FreqRow> rows;
-    for (const QString& r : spec.split(QLatin1Char('|'))) {
+    for (const QString& r : text.split(QLatin1Char('|'))) {
         const QStringList lf = r.split(QLatin1Char(':'));
         const QStringList lu = lf.value(0).split(QLatin1Char('-'));
         rows.push_back({lu.value(0), lu.value(1), {}, lf.value(1), {}, {}});
@@ -35,10 +35,10 @@ QString limits(const std::vector<FreqRow>& rows) {
     return out.join(QLatin1Char('|'));
 }
 
-std::vector<ClassRow> classes(const QString& spec) {
+std::vector<ClassRow> classes(const QString& text) {
     std::vector<ClassRow> rows;
-    if (spec.isEmpty()) return rows;
-    for (const QString& r : spec.split(QLatin1Char('|'))) {
+    if (text.isEmpty()) return rows;
+    for (const QString& r : text.split(QLatin1Char('|'))) {
         const QStringList lu = r.split(QLatin1Char('-'));
         rows.push_back({lu.value(0), lu.value(1)});
     }
