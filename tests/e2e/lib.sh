@@ -85,3 +85,42 @@ launch() {
     LAUNCHED=$!
     E2E_PIDS+=("$LAUNCHED")
 }
+
+# ---- driving the real program with xdotool ----
+click_at() {
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.4
+}
+key() {
+    xdotool key "$1"
+    sleep 0.3
+}
+type_text() {
+    xdotool type --delay 60 "$1"
+    sleep 0.3
+}
+# wait_main_window: waits for the main window; sets window (its id) and main_x, main_y (its corner).
+wait_main_window() {
+    wait_for 30 visible_window "$MAIN" || fail "main window never showed"
+    window=$(visible_window "$MAIN" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    main_x=$X
+    main_y=$Y
+    sleep 0.5
+}
+# The tree's rows are 300 twips high below its top edge at 108 twips and a one-pixel frame.
+click_row() { click_at $((main_x + 200)) $((main_y + 108 / 12 + 1 + 12 + 25 * $1)); }
+# open_solver ROW CAPTION: slides the tree in, opens Main and the problem solvers, clicks the solver's
+# row and waits for its window; sets X, Y to the window's client corner.
+open_solver() {
+    click_at $((main_x + (120 + 1455 / 2) / 12)) $((main_y + (8280 + 612 / 2) / 12))
+    click_row 0
+    key Right
+    click_row 1
+    key Right
+    click_row "$1"
+    wait_for 20 visible_window "$2" || fail "the tree did not open $2"
+    eval "$(xdotool getwindowgeometry --shell "$(visible_window "$2" | head -1)")"
+}
+# Screen pixels of a point given in twips of the opened window's client area.
+at() { click_at $((X + $1 / 12)) $((Y + $2 / 12)); }

@@ -9,41 +9,15 @@ start_x 1024 768
 program_folder "$binary"
 launch tricon
 app=$LAUNCHED
-wait_for 30 visible_window "$MAIN" || fail "main window never showed"
-window=$(visible_window "$MAIN" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-main_x=$X
-main_y=$Y
-sleep 0.5
+wait_main_window
 
-click_at() {
-    xdotool mousemove "$1" "$2" click 1
-    sleep 0.4
-}
-key() {
-    xdotool key "$1"
-    sleep 0.3
-}
-# The tree's rows are 300 twips high below its top edge at 108 twips and a one-pixel frame.
-click_row() { click_at $((main_x + 200)) $((main_y + 108 / 12 + 1 + 12 + 25 * $1)); }
 # The share of dark pixels inside a region, in thousandths.
 ink() {
     convert "$1" -crop "$2" +repage -colorspace Gray -threshold 60% -format "%[fx:int((1-mean)*1000)]" info:
 }
 
-open_constructor() {
-    click_at $((main_x + (120 + 1455 / 2) / 12)) $((main_y + (8280 + 612 / 2) / 12))
-    click_row 0
-    key Right
-    click_row 1
-    key Right
-    click_row 7 # Main, the solvers, then "Triangle Constructor"
-    wait_for 20 visible_window "^Dialog Caption$" || fail "the tree did not open the triangle constructor"
-    constructor=$(visible_window "^Dialog Caption$" | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$constructor")"
-}
-# Screen pixels of a point given in twips of the constructor's client area.
-at() { click_at $((X + $1 / 12)) $((Y + $2 / 12)); }
+# Main, the solvers, then "Triangle Constructor".
+open_constructor() { open_solver 7 "^Dialog Caption$"; }
 # The boxes t1 to t3 (Enter Data frame at 0, 4080), typed over.
 box() {
     at 966 $((4080 + 1560 + 720 * ($1 - 1) + 144))

@@ -9,40 +9,10 @@ start_x 1024 768
 program_folder "$binary"
 launch variation
 app=$LAUNCHED
-wait_for 30 visible_window "$MAIN" || fail "main window never showed"
-window=$(visible_window "$MAIN" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-main_x=$X
-main_y=$Y
-sleep 0.5
-
-click_at() {
-    xdotool mousemove "$1" "$2" click 1
-    sleep 0.4
-}
-key() {
-    xdotool key "$1"
-    sleep 0.3
-}
-type_text() {
-    xdotool type --delay 60 "$1"
-    sleep 0.3
-}
-# The tree's rows are 300 twips high below its top edge at 108 twips and a one-pixel frame.
-click_row() { click_at $((main_x + 200)) $((main_y + 108 / 12 + 1 + 12 + 25 * $1)); }
+wait_main_window
 
 # The slide button brings the tree in; Main, then the solvers, then "Variation Solver".
-click_at $((main_x + (120 + 1455 / 2) / 12)) $((main_y + (8280 + 612 / 2) / 12))
-click_row 0
-key Right
-click_row 1
-key Right
-click_row 3
-wait_for 20 visible_window "^Variation Solver$" || fail "the tree did not open the variation solver"
-solver=$(visible_window "^Variation Solver$" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$solver")"
-# Screen pixels of a point given in twips of the solver's client area.
-at() { click_at $((X + $1 / 12)) $((Y + $2 / 12)); }
+open_solver 3 "^Variation Solver$"
 # The three tabs share the strip of the tab control (120, 120, 10692 twips wide).
 tab() { at $((120 + 10692 * (2 * $1 + 1) / 6)) 290; }
 step() { at $((240 + 1206)) $((6960 + 246)); }
