@@ -169,7 +169,7 @@ void Control::Refresh() {
 }
 
 void Control::dispatch(const std::function<void()>& handler, const char* where) const {
-    if (handler) Runtime::instance().dispatch(handler, where);
+    if (handler) Runtime::instance().dispatch(handler, where, &form());
 }
 
 void Control::raise(const std::function<void()>& handler, const char* where) const {

@@ -23,16 +23,16 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         // The window decides through its unload handler; Qt never closes it by itself.
         event->ignore();
-        Runtime::instance().dispatch([this] { form_.closeRequested(); }, "close");
+        Runtime::instance().dispatch([this] { form_.closeRequested(); }, "close", &form_);
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        Runtime::instance().dispatch([this] { form_.resized(); }, "resize");
+        Runtime::instance().dispatch([this] { form_.resized(); }, "resize", &form_);
     }
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
         if (event->type() == QEvent::ActivationChange && isActiveWindow())
-            Runtime::instance().dispatch([this] { form_.activated(); }, "activate");
+            Runtime::instance().dispatch([this] { form_.activated(); }, "activate", &form_);
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (form_.defaultKey(event->key())) {
@@ -207,6 +207,8 @@ bool Form::Visible() {
 
 void Form::Unload(UnloadMode mode) {
     if (!loaded_) return;
+    // A body waiting on this window closes it once it has unwound (Waiting.h).
+    if (Runtime::instance().deferClose(*this, int(mode))) return;
     int Cancel = 0;
     Runtime::instance().raise([&] { Form_QueryUnload(Cancel, mode); }, "query unload");
     if (Cancel != 0) return;
@@ -221,9 +223,8 @@ void Form::destroyWidgets() {
     for (Control* control : controls_)
         control->release();
     if (window_) {
-        window_->hide();
-        // Never under a running handler: the widgets go when control returns to the event loop.
-        window_->deleteLater();
+        // Never under a running handler: the runtime deletes the widgets once every handler returned.
+        Runtime::instance().retire(window_, this);
         window_ = nullptr;
     }
     loaded_ = false;

@@ -1,8 +1,10 @@
 #include "ui/Runtime.h"
 
 #include "core/shell/Fault.h"
+#include "core/shell/Yield.h"
 #include "ui/AppObjects.h"
 #include "ui/Form.h"
+#include "ui/Waiting.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -104,7 +106,10 @@ Runtime& Runtime::instance() {
     return runtime;
 }
 
-Runtime::Runtime() = default;
+Runtime::Runtime() {
+    // The scrambler (an engine) yields through the runtime, so that its yields keep its promises.
+    kestrova::setYieldHandler(&yieldToEvents);
+}
 
 void Runtime::formLoaded(Form* form) {
     if (std::find(loaded_.begin(), loaded_.end(), form) == loaded_.end()) loaded_.push_back(form);
@@ -112,6 +117,9 @@ void Runtime::formLoaded(Form* form) {
 
 void Runtime::formUnloaded(Form* form) {
     loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), form), loaded_.end());
+    closes_.erase(std::remove_if(closes_.begin(), closes_.end(),
+                                 [&](const RecordedClose& c) { return c.form == form; }),
+                  closes_.end());
     leaveModal(*form);
     if (loaded_.empty()) lastFormUnloaded();
 }
@@ -139,14 +147,27 @@ void Runtime::endNow() {
 void Runtime::quitAllLoops() {
     for (auto& frame : modal_)
         if (frame.loop) frame.loop->quit();
+    for (auto& wait : waits_)
+        if (wait.loop) wait.loop->quit();
 }
 
-void Runtime::dispatch(const std::function<void()>& handler, const char* where) {
+void Runtime::dispatch(const std::function<void()>& handler, const char* where, Form* form) {
+    ++running_;
+    handlerForms_.push_back(form);
     try {
         if (const auto fault = trapFaults(handler)) report(where, *fault);
     } catch (const EndRequested&) {
         // Every loop has been told to end; nothing more runs in this handler.
+    } catch (const WaitStopped&) {
+        // A waiting body reached outside its window's work; its close is carried out below.
     }
+    try {
+        if (const auto fault = trapFaults([this] { carryOutCloses(); })) report(where, *fault);
+    } catch (const EndRequested&) {
+    }
+    handlerForms_.pop_back();
+    --running_;
+    settle();
 }
 
 void Runtime::raise(const std::function<void()>& handler, const char* where) {
@@ -165,6 +186,8 @@ std::optional<TrappedFault> trapNumberedFaults(const std::function<void()>& body
         body();
     } catch (const EndRequested&) {
         throw;
+    } catch (const WaitStopped&) {
+        throw;
     } catch (const kestrova::Fault& f) {
         return TrappedFault{QString::fromLocal8Bit(f.what()), f.number()};
     } catch (const std::exception& e) {
@@ -182,7 +205,7 @@ std::optional<QString> trapFaults(const std::function<void()>& body) {
 
 void Runtime::runModal(Form& form, QWidget* window) {
     QEventLoop loop;
-    modal_.push_back({&form, &loop});
+    modal_.push_back({&form, &loop, running_});
     if (modalHook_) {
         QPointer<QWidget> guard(window);
         QTimer::singleShot(0, &loop, [this, &form, guard] {
@@ -193,6 +216,7 @@ void Runtime::runModal(Form& form, QWidget* window) {
     modal_.erase(
         std::remove_if(modal_.begin(), modal_.end(), [&](const ModalFrame& f) { return f.loop == &loop; }),
         modal_.end());
+    settle();
     if (ended_) throw EndRequested{};
 }
 
@@ -216,9 +240,118 @@ void Runtime::reset() {
     for (Form* form : forms)
         form->destroyWithoutHandlers();
     loaded_.clear();
+    closes_.clear();
     quitAllLoops();
     ended_ = false;
     exitRequested_ = false;
+    // Outside every handler the windows can go now.
+    if (running_ == 0) sweep();
+}
+
+// ---- waiting and deferred destruction ----
+
+void Runtime::retire(QWidget* window, Form* form) {
+    if (!window) return;
+    window->hide();
+    retired_.push_back({window, form});
+    armSweep();
+}
+
+bool Runtime::handlerOf(const Form* form) const {
+    return std::find(handlerForms_.begin(), handlerForms_.end(), form) != handlerForms_.end() ||
+           std::any_of(waits_.begin(), waits_.end(), [&](const WaitFrame& w) { return w.form == form; });
+}
+
+void Runtime::armSweep() {
+    if (sweepPosted_ || retired_.empty() || !qApp) return;
+    sweepPosted_ = true;
+    // A deferred deletion of our own: Qt delivers it from an event loop, never from inside the
+    // focus or activation change that unloaded the window; tests flush it as they flush deleteLater.
+    auto* token = new QObject;
+    QObject::connect(token, &QObject::destroyed, qApp, [this] { sweep(); });
+    token->deleteLater();
+}
+
+void Runtime::sweep() {
+    sweepPosted_ = false;
+    if (running_ > modalBase()) {
+        // Delivered inside a handler's wait: the windows go when the outermost handler returns.
+        sweepWanted_ = true;
+        return;
+    }
+    std::vector<Retired> keep;
+    std::vector<Retired> retired;
+    retired.swap(retired_);
+    for (Retired& r : retired) {
+        if (!r.window) continue;
+        if (handlerOf(r.form)) {
+            keep.push_back(std::move(r)); // a handler of its window runs beneath the modal loop
+            continue;
+        }
+        delete r.window.data();
+    }
+    retired_.insert(retired_.end(), std::make_move_iterator(keep.begin()),
+                    std::make_move_iterator(keep.end()));
+    if (!retired_.empty()) sweepWanted_ = true;
+}
+
+void Runtime::settle() {
+    if (sweepWanted_ && running_ <= modalBase()) {
+        sweepWanted_ = false;
+        armSweep();
+    }
+}
+
+bool Runtime::deferClose(Form& form, int unloadMode) {
+    const bool waiting =
+        std::any_of(waits_.begin(), waits_.end(), [&](const WaitFrame& w) { return w.form == &form; });
+    if (!waiting) return false;
+    if (!closeRecorded(form)) closes_.push_back({&form, unloadMode});
+    // A paced body asleep on this window wakes to unwind now.
+    for (WaitFrame& w : waits_)
+        if (w.form == &form && w.paced && w.loop) w.loop->quit();
+    return true;
+}
+
+bool Runtime::closeRecorded(const Form& form) const {
+    return std::any_of(closes_.begin(), closes_.end(),
+                       [&](const RecordedClose& c) { return c.form == &form; });
+}
+
+void Runtime::beginWait(Form* form, bool paced) {
+    if (!form && !handlerForms_.empty()) form = handlerForms_.back();
+    ++running_;
+    waits_.push_back({form, paced, nullptr});
+}
+
+void Runtime::endWait() {
+    if (waits_.empty()) return;
+    waits_.pop_back();
+    --running_;
+    settle();
+}
+
+void Runtime::setWaitLoop(QEventLoop* loop) {
+    if (!waits_.empty()) waits_.back().loop = loop;
+}
+
+bool Runtime::pacedWaitOn(const Form& form) const {
+    return std::any_of(waits_.begin(), waits_.end(),
+                       [&](const WaitFrame& w) { return w.form == &form && w.paced; });
+}
+
+void Runtime::carryOutCloses() {
+    for (std::size_t i = 0; i < closes_.size();) {
+        Form* form = closes_[i].form;
+        if (std::any_of(waits_.begin(), waits_.end(), [&](const WaitFrame& w) { return w.form == form; })) {
+            ++i;
+            continue;
+        }
+        const int mode = closes_[i].mode;
+        closes_.erase(closes_.begin() + std::ptrdiff_t(i));
+        if (form->isLoaded() && !ended_) form->Unload(UnloadMode(mode));
+        i = 0; // the unload may have changed the list
+    }
 }
 
 void Runtime::onDisplayChanged(std::function<void()> listener) {
@@ -253,10 +386,6 @@ void Runtime::notifyDisplayChanged() {
         for (auto& listener : displayListeners_)
             dispatch(listener, "display change");
     });
-}
-
-void DoEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 int MsgBox(const QString& text, int style, const QString& title) {

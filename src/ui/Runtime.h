@@ -1,6 +1,7 @@
 #pragma once
 // The window runtime: the list of loaded windows, modal loops, program end, the fault net around
-// event handlers, yielding, and the services tests replace (message boxes, screen, modal hook).
+// event handlers, waiting (Waiting.h), the deferred destruction of unloaded windows, and the services
+// tests replace (message boxes, screen, modal hook).
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -64,9 +65,10 @@ public:
     void lastFormUnloaded();
     bool exitRequested() const { return exitRequested_; }
 
-    // Runs a handler that Qt called for something the student did: faults go to standard error and
-    // the program goes on; End leaves every loop.
-    void dispatch(const std::function<void()>& handler, const char* where);
+    // Runs a handler of `form` that Qt called for something the student did: faults go to standard
+    // error and the program goes on; End leaves every loop. Closes recorded while a body waited are
+    // carried out as it returns.
+    void dispatch(const std::function<void()>& handler, const char* where, Form* form = nullptr);
     // Runs a handler raised by a program write, inside the write: faults are reported the same way,
     // End goes on up to the statement that started it all.
     void raise(const std::function<void()>& handler, const char* where);
@@ -91,6 +93,26 @@ public:
     // Faults the net caught (tests check that a window let none escape).
     int faultCount() const { return faults_; }
 
+    // ---- waiting (see Waiting.h) ----
+    // Hides an unloaded window's top-level widget; it is deleted once no handler runs.
+    void retire(QWidget* window, Form* form);
+    // Handlers running now (dispatched ones and waiting bodies), outside the innermost modal loop.
+    int handlersRunning() const { return running_ - modalBase(); }
+    // A close of `form` while a body waits on it is recorded here (the first reason holds) and the
+    // caller stops; false when nothing waits on it and the close may go on.
+    bool deferClose(Form& form, int unloadMode);
+    // Whether a close of `form` is recorded.
+    bool closeRecorded(const Form& form) const;
+    // Opens and ends a waiting body on `form` (nullptr: the running handler's window, if any).
+    // `paced`: a paused body, which a recorded close unwinds; otherwise one that runs to its end.
+    void beginWait(Form* form, bool paced);
+    void endWait();
+    // The event loop a paced body sleeps in: a recorded close wakes it.
+    void setWaitLoop(QEventLoop* loop);
+    bool pacedWaitOn(const Form& form) const;
+    // Carries out the recorded closes of windows that nothing waits on any more.
+    void carryOutCloses();
+
     // Coalesced display change: one notification per change, whatever Qt signals for it.
     void onDisplayChanged(std::function<void()> listener);
     void notifyDisplayChanged();
@@ -102,12 +124,40 @@ private:
     void report(const char* where, const QString& fault);
     void watchScreens();
 
+    int modalBase() const { return modal_.empty() ? 0 : modal_.back().base; }
+    bool handlerOf(const Form* form) const;
+    void armSweep();
+    void sweep();
+    void settle();
+
     std::vector<Form*> loaded_;
     struct ModalFrame {
         Form* form;
         QEventLoop* loop;
+        int base; // handlers running when the loop began
     };
     std::vector<ModalFrame> modal_;
+    // The windows whose handlers are running, innermost last (nullptr: a handler of no window).
+    std::vector<Form*> handlerForms_;
+    int running_ = 0;
+    struct WaitFrame {
+        Form* form;
+        bool paced;
+        QEventLoop* loop;
+    };
+    std::vector<WaitFrame> waits_;
+    struct RecordedClose {
+        Form* form;
+        int mode;
+    };
+    std::vector<RecordedClose> closes_;
+    struct Retired {
+        QPointer<QWidget> window;
+        Form* form;
+    };
+    std::vector<Retired> retired_;
+    bool sweepPosted_ = false;
+    bool sweepWanted_ = false;
     bool ended_ = false;
     int faults_ = 0;
     bool exitRequested_ = false;
@@ -131,8 +181,6 @@ struct TrappedFault {
 // The same trap, handing back the fault's number too.
 std::optional<TrappedFault> trapNumberedFaults(const std::function<void()>& body);
 
-// Handles every pending window event, then returns.
-void DoEvents();
 // Message box with the style numbers above; an empty title shows the application title.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 // End at once.

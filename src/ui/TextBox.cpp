@@ -36,16 +36,16 @@ protected:
             return box_.typed(code, *key);
         }
         case QEvent::FocusIn:
-            if (box_.GotFocus) Runtime::instance().dispatch(box_.GotFocus, "got focus");
+            if (box_.GotFocus) Runtime::instance().dispatch(box_.GotFocus, "got focus", &box_.form());
             return false;
         case QEvent::FocusOut:
-            if (box_.LostFocus) Runtime::instance().dispatch(box_.LostFocus, "lost focus");
+            if (box_.LostFocus) Runtime::instance().dispatch(box_.LostFocus, "lost focus", &box_.form());
             return false;
         case QEvent::MouseButtonRelease:
-            if (box_.Click) Runtime::instance().dispatch(box_.Click, "text click");
+            if (box_.Click) Runtime::instance().dispatch(box_.Click, "text click", &box_.form());
             return false;
         case QEvent::MouseButtonDblClick:
-            if (box_.DblClick) Runtime::instance().dispatch(box_.DblClick, "text double click");
+            if (box_.DblClick) Runtime::instance().dispatch(box_.DblClick, "text double click", &box_.form());
             return false;
         default:
             return false;
@@ -151,7 +151,7 @@ bool TextBox::typed(int& code, QKeyEvent& event) {
     const int original = code;
     if (KeyPress) {
         int keyAscii = code;
-        Runtime::instance().dispatch([&] { KeyPress(keyAscii); }, "key press");
+        Runtime::instance().dispatch([&] { KeyPress(keyAscii); }, "key press", &form());
         code = keyAscii;
         if (!widget()) return true; // the handler closed the window
     }

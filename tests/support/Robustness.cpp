@@ -137,7 +137,7 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
             QTest::keyClick(w, std::uniform_int_distribution<int>(0, 1)(rng) ? Qt::Key_Down : Qt::Key_Right);
         }
-        ui::DoEvents();
+        QCoreApplication::processEvents();
         result.slowestStepMs = std::max(result.slowestStepMs, clock.elapsed());
         ++result.steps;
     }

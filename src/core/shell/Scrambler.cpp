@@ -1,6 +1,7 @@
 // The scrambler of book, credits and diary lines.
 #include "core/shell/Class1.h"
 #include "core/shell/Cp1252.h"
+#include "core/shell/Yield.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ constexpr std::array<std::int16_t, 12> kKey = {47, 41, 53, 39, 50, 44, 55, 42, 3
 
 // Hands pending events over while text is scrambled, at most once a millisecond so that the yield
 // costs nothing next to the work; the clock runs across calls, so a file of many short lines yields
-// too. User input waits: a click in the middle of a diary save must not change what is being written.
+// too.
 class Yielder {
 public:
     Yielder() {
@@ -29,7 +30,7 @@ public:
     }
     void afterCharacter() {
         if (!active_ || (++count_ & 63) != 0 || clock_.elapsed() < 1) return;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        kestrova::yieldToEvents();
         clock_.start();
     }
 

@@ -445,6 +445,36 @@ private slots:
         student_ = std::make_unique<testing::Student>();
     }
 
+    // Thirty times: a character typed in the title, "Exit Diary" with its question answered, the
+    // diary shown again and its list clicked. The click's autosave hands events over while Qt is
+    // still moving the focus away from the window just closed, which must not be freed under it.
+    void reopenAndClickTheListWhileTheClosedWindowGoes() {
+        writeDiary([](kestrova::DiaryStore& s) {
+            for (int i = 1; i <= 40; ++i)
+                s.StoreEntry(std::int16_t(i % 28 + 1), 3, 2024, u"Keep"_s, QString(400, u'k'));
+        });
+        student().answerBoxes({}, ui::vbYes);
+        for (int round = 0; round < 30; ++round) {
+            student().onModal(u"frmDiary"_s, [&](ui::Form&) {
+                QVERIFY(QTest::qWaitForWindowActive(diary().window()));
+                student().focus(diary().txtTitle);
+                student().keys(diary().txtTitle, u"x"_s);
+                student().click(diary().Command2);
+            });
+            diary().Show(ui::vbModal);
+            QVERIFY(!diary().isLoaded());
+            student().onModal(u"frmDiary"_s, [&](ui::Form&) {
+                QVERIFY(QTest::qWaitForWindowActive(diary().window()));
+                student().clickRow(diary().List1, 0);
+                QVERIFY(diary().txtTitle.Text().startsWith(u"Keep"_s));
+                student().click(diary().Command2);
+            });
+            diary().Show(ui::vbModal);
+            QVERIFY2(student().done(), qPrintable(student().report()));
+        }
+        QCOMPARE(ui::Runtime::instance().faultCount(), 0);
+    }
+
     void charactersOutsideTheCodePageAreReplacedAndTold() {
         writeDiary([](kestrova::DiaryStore&) {});
         open();
