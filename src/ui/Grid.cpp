@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -152,7 +153,9 @@ private:
     const Grid& grid_;
 };
 
-// Marks the current cell with a filled highlight, whether or not the grid has the focus.
+// Marks the current cell, whether or not the grid has the focus: with a filled highlight, or, on a
+// cell the program gave a colour of its own, with a highlight frame around that colour, so the
+// marking the program made stays visible.
 class CurrentCellDelegate : public QStyledItemDelegate {
 public:
     CurrentCellDelegate(const Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
@@ -160,17 +163,26 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_HasFocus;
-        const bool current =
-            index.row() + Grid::FixedRows == grid_.Row() && index.column() + Grid::FixedCols == grid_.Col();
+        const int row = index.row() + Grid::FixedRows, col = index.column() + Grid::FixedCols;
+        const bool current = row == grid_.Row() && col == grid_.Col();
         if (!current) {
             QStyledItemDelegate::paint(painter, plain, index);
             return;
         }
         initStyleOption(&plain, index);
-        const QColor fill = option.palette.color(QPalette::Active, QPalette::Highlight);
-        const QColor ink = option.palette.color(QPalette::Active, QPalette::HighlightedText);
+        const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
+        const QColor own = grid_.cellBackground(row, col);
+        const QColor fill = own.isValid() ? own : highlight;
+        const QColor ink = own.isValid() ? option.palette.color(QPalette::Active, QPalette::Text)
+                                         : option.palette.color(QPalette::Active, QPalette::HighlightedText);
         painter->save();
         painter->fillRect(option.rect, fill);
+        if (own.isValid()) {
+            constexpr double frame = 2, half = frame / 2;
+            painter->setPen(QPen(highlight, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option.rect).adjusted(half, half, -half, -half));
+        }
         painter->setPen(ink);
         painter->setFont(plain.font);
         const int margin = 2;
@@ -523,9 +535,24 @@ void Grid::syncCurrent() {
     const QModelIndex target = row_ >= FixedRows && col_ >= FixedCols
                                    ? model_->index(row_ - FixedRows, col_ - FixedCols)
                                    : QModelIndex();
-    if (v->selectionModel() && v->currentIndex() != target)
+    if (v->selectionModel() && v->currentIndex() != target) {
+        // A program's move of the current cell leaves the view where it is, as LeftCol and TopRow
+        // say; only the student's moves and Refresh bring the cell into view.
+        const bool autoScroll = v->hasAutoScroll();
+        v->setAutoScroll(false);
         v->selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+        v->setAutoScroll(autoScroll);
+    }
     v->viewport()->update();
+}
+
+void Grid::setLeftCol(int col) {
+    QTableView* v = view();
+    if (!v || !model_ || col < FixedCols || col >= cols_) return;
+    QScrollBar* bar = v->horizontalScrollBar();
+    bar->setValue(v->horizontalScrollMode() == QAbstractItemView::ScrollPerItem
+                      ? col - FixedCols
+                      : v->columnViewportPosition(col - FixedCols) + bar->value());
 }
 
 void Grid::setRow(int row) {

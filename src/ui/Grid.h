@@ -58,6 +58,8 @@ public:
     void setRow(int row);
     int Col() const { return col_; }
     void setCol(int col);
+    // Scrolls the view so that `col` is the first column shown after the fixed ones.
+    void setLeftCol(int col);
     QString Text() const { return TextMatrix(row_, col_); }
     void setText(const QString& text) { setTextMatrix(row_, col_, text); }
     // Background of the current cell; an invalid colour when it has none of its own.

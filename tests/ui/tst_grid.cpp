@@ -231,6 +231,40 @@ private slots:
         t.EnterCell = [&form] { form.entered.push_back({form.Table.Row(), form.Table.Col()}); };
     }
 
+    // The current cell is filled with the highlight, unless the program gave it a colour of its own:
+    // that colour stays, and a highlight frame marks the cell.
+    void currentCellKeepsTheProgramsColour() {
+        auto& form = *frmGrid;
+        auto& t = form.Table;
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        const QColor grey(140, 140, 140);
+        t.Clear();
+        t.setRow(1);
+        t.setCol(1);
+        t.setCellBackColor(grey);
+        t.setRow(2);
+        t.setCol(2);
+        const QColor highlight = t.view()->palette().color(QPalette::Active, QPalette::Highlight);
+        const auto inside = [&](int row, int col) {
+            QCoreApplication::processEvents();
+            const QRect cell = t.cellRect(row, col);
+            return t.view()->viewport()->grab().toImage().pixelColor(cell.center());
+        };
+        const auto edge = [&](int row, int col) {
+            const QRect cell = t.cellRect(row, col);
+            return t.view()->viewport()->grab().toImage().pixelColor(cell.left(), cell.center().y());
+        };
+        QCOMPARE(inside(2, 2), highlight);
+        QCOMPARE(inside(1, 1), grey);
+        t.setRow(1);
+        t.setCol(1);
+        QCOMPARE(inside(1, 1), grey);
+        QCOMPARE(edge(1, 1), highlight);
+        QVERIFY(inside(2, 2) != highlight);
+        t.setCellBackColor(QColor());
+    }
+
     void keyPressEditsNothingByItself() {
         auto& form = *frmGrid;
         auto& t = form.Table;
