@@ -1,11 +1,14 @@
 // The triangle constructor: the CPU time of a whole construction of each model at the fastest pace
 // with the pauses' own event handling left out (the window hidden, so a pause finds nothing to
 // paint; target under 50 ms), the same with the window shown and painted at every pause, and the
-// CPU share of the slowest pace's pauses (they sleep in the event loop; target near 0). Beside
-// them, the reference: as many lines painted straight into an image of the board's size.
+// planned and measured time of each construction at the slowest, design and fastest settings, and
+// the CPU share of a pause (it sleeps in the event loop; target near 0). Beside them, the
+// reference: as many lines painted straight into an image of the board's size.
 #include "BenchSupport.h"
-#include "ui/Pacer.h"
+#include "core/plotting/TriconGeometry.h"
+#include "core/plotting/TriconPacing.h"
 #include "ui/Runtime.h"
+#include "ui/Waiting.h"
 #include "windows/plotting/frmTricon.h"
 
 #include <QApplication>
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Runtime::instance().setTestMode(true);
-    ui::Pacer::setTimeScale(0);
+    ui::Wait::setTimeScale(0);
 
     frmTriconForm& f = ui::FormHandle<frmTriconForm>::object();
     frmTricon->Show();
@@ -82,24 +85,37 @@ int main(int argc, char** argv) {
                     names[m], hidden, shown, ops, bare);
     }
 
+    // The pace: each construction's planned pause time at the slowest, the design and the fastest
+    // setting, and beside the design setting's the wall time a construction really takes.
+    ui::Wait::setTimeScale(1);
+    const std::vector<kestrova::tricon::Pauses> pauses[] = {
+        kestrova::tricon::pausesOf(kestrova::tricon::planAngleSideAngle(60, 5, 70)),
+        kestrova::tricon::pausesOf(kestrova::tricon::planSideAngleSide(4, 120, 2)),
+        kestrova::tricon::pausesOf(kestrova::tricon::planSideSideSide(5, 4, 3))};
+    for (int m = 0; m < 3; ++m) {
+        kestrova::tricon::Pace pace(pauses[m]);
+        for (int value : {1, 145, 150}) {
+            std::printf("pace %s %d: %.2f s", names[m], value, pace.totalSeconds(150, value));
+            if (value == 145) {
+                f.Slider1.setValue(145);
+                QElapsedTimer wall;
+                wall.start();
+                construct(f, m);
+                std::printf(" (measured %.2f s)", double(wall.nsecsElapsed()) * 1e-9);
+            }
+            std::printf("\n");
+        }
+    }
+
     // The slowest pace: the pauses sleep, in one long pause as in a whole construction.
-    ui::Pacer::setTimeScale(1);
     f.Slider1.setValue(1);
-    auto cpuShare = [](const std::function<void()>& work, double& wallMs) {
-        QElapsedTimer wall;
-        wall.start();
-        const double start = cpuMs();
-        work();
-        wallMs = double(wall.nsecsElapsed()) / 1e6;
-        return 100 * (cpuMs() - start) / wallMs;
-    };
-    double pauseMs = 0, asaMs = 0;
-    ui::Pacer pacer;
-    pacer.start();
-    const double pauseShare = cpuShare([&] { pacer.pause(0.5); }, pauseMs);
-    const double asaShare = cpuShare([&] { construct(f, 0); }, asaMs);
-    std::printf("a pause of %.0f ms: %4.1f %% CPU (target near 0); angle-side-angle at the slowest pace: "
-                "%.0f ms, %4.1f %% CPU\n",
-                pauseMs, pauseShare, asaMs, asaShare);
+    double pauseMs = 0;
+    QElapsedTimer wall;
+    wall.start();
+    const double start = cpuMs();
+    ui::Wait::run(f, [](ui::Wait& wait) { wait.pause(0.5); });
+    pauseMs = double(wall.nsecsElapsed()) / 1e6;
+    const double pauseShare = 100 * (cpuMs() - start) / pauseMs;
+    std::printf("a pause of %.0f ms: %4.1f %% CPU (target near 0)\n", pauseMs, pauseShare);
     return 0;
 }

@@ -8,12 +8,10 @@
 #include "ui/Runtime.h"
 #include "windows/solvers/frmQuad.h"
 
-#include <QEventLoop>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <cmath>
 
 ui::FormHandle<frmGraphForm> frmGraph;
@@ -72,18 +70,6 @@ void fitTable(ui::Grid& table) {
     const int rowPixels = std::min(QFontMetrics(qfont).height() + 4, inside / table.Rows());
     for (int row = 0; row < table.Rows(); ++row)
         table.setRowHeight(row, ui::pixelsToTwipsY(rowPixels));
-}
-
-// Waits this long with the window answering meanwhile; the same on every machine.
-void pauseFor(std::int32_t microseconds) {
-    if (microseconds <= 0) return;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(std::max(1, int(microseconds / 1000)));
-    loop.exec();
 }
 
 } // namespace
@@ -180,17 +166,6 @@ void frmGraphForm::Form_Load() {
     Command5.setCustomPointer(true);
     FocusDelay = focusDelayForTests >= 0 ? focusDelayForTests : kFocusDelay;
     locked_ = false;
-    working_ = false;
-    closePending_ = false;
-}
-
-void frmGraphForm::Form_Unload(int& Cancel) {
-    // A close asked for while a drawing pauses is honoured once the drawing has stopped: the
-    // drawing never goes on into a closed window.
-    if (working_) {
-        closePending_ = true;
-        Cancel = 1;
-    }
 }
 
 // ---- the sheet -----------------------------------------------------------------------------------
@@ -232,14 +207,10 @@ void frmGraphForm::graph_MouseMove(int, int, double X, double Y) {
 void frmGraphForm::focus(double X1, double Y1) {
     FocusX = X1;
     FocusY = Y1;
-    const int generation = loadGeneration();
     Shape1.setVisible(true);
     for (double v = 2; v >= 0; v += -0.1) {
         Shape1.Move(FocusX - v, FocusY - v, 2 * v, 2 * v);
-        pauseFor(FocusDelay);
-        ui::DoEvents();
-        if (loadGeneration() != generation) return; // the window went meanwhile
-        if (closePending_) break;
+        wait_->pause(FocusDelay * 1e-6);
     }
     Shape1.setVisible(false);
 }
@@ -263,14 +234,18 @@ void frmGraphForm::UnLockForm() {
 }
 
 void frmGraphForm::atWork(const std::function<void()>& body) {
-    const int generation = loadGeneration();
-    {
-        const kestrova::ScopedValue<bool> busy(working_, true);
+    // A close meanwhile unwinds the work at its next pause and is carried out after it.
+    ui::Wait::run(*this, [&](ui::Wait& wait) {
+        const kestrova::ScopedValue<ui::Wait*> waiting(wait_, &wait);
         body();
-    }
-    if (loadGeneration() != generation || working_ || !closePending_) return;
-    closePending_ = false;
-    Unload();
+    });
+}
+
+frmGraphForm::Locked::Locked(frmGraphForm& form) : form_(form) {
+    form_.LockForm();
+}
+frmGraphForm::Locked::~Locked() {
+    form_.UnLockForm();
 }
 
 // ---- the equation --------------------------------------------------------------------------------
@@ -294,7 +269,6 @@ void frmGraphForm::Command2_Click() {
 }
 
 void frmGraphForm::generatePoints() {
-    const int generation = loadGeneration();
     LockForm();
     table.setVisible(true);
     lblTable.setVisible(true);
@@ -311,16 +285,19 @@ void frmGraphForm::generatePoints() {
         for (int row = 1; row <= 3; ++row)
             table.setTextMatrix(row, col, QString());
     if (g.lastPoint > 0) table.setCol(g.lastPoint);
+    // The points on the sheet come first; the end points off it are a scroll away.
+    table.setLeftCol(1);
     if (!g.description.isNull()) description.setCaption(g.description);
 
     switch (g.outcome) {
     case GraphOutcome::Generated:
         UnLockForm();
         Command2.setEnabled(true);
+        // Drawing is the student's next step.
+        Command2.SetFocus();
         break;
     case GraphOutcome::TimedOut:
         ui::MsgBox(g.message, ui::vbOKOnly);
-        if (loadGeneration() != generation) break;
         table.setVisible(false);
         if (!g.vertical) lblTable.setVisible(false);
         UnLockForm();
@@ -328,33 +305,21 @@ void frmGraphForm::generatePoints() {
         break;
     default:
         ui::MsgBox(g.message, ui::vbOKOnly);
-        if (loadGeneration() != generation) break;
         UnLockForm();
         break;
     }
 }
 
 void frmGraphForm::drawGraph() {
-    const int generation = loadGeneration();
-    LockForm();
-    bool stopped = false;
+    const Locked lock(*this);
     for (const kestrova::GraphPoint& p : plotter_.markedPoints()) {
         const double x = OriginX + p.x, y = OriginY - p.y;
         focus(x, y);
-        if (loadGeneration() != generation) return;
-        if (closePending_) {
-            stopped = true;
-            break;
-        }
         graph.Circle(x, y, 0.04);
     }
-    if (!stopped) {
-        for (const kestrova::GraphSegment& line : plotter_.drawnLines())
-            graph.Line(OriginX + line.from.x, OriginY - line.from.y, OriginX + line.to.x,
-                       OriginY - line.to.y);
-        description.setCaption(kestrova::graphDrawnDescription());
-    }
-    UnLockForm();
+    for (const kestrova::GraphSegment& line : plotter_.drawnLines())
+        graph.Line(OriginX + line.from.x, OriginY - line.from.y, OriginX + line.to.x, OriginY - line.to.y);
+    description.setCaption(kestrova::graphDrawnDescription());
 }
 
 void frmGraphForm::Command3_Click() {

@@ -4,6 +4,7 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/PictureBox.h"
+#include "ui/Waiting.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +52,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
 
 private:
     void Command1_Click();
@@ -64,14 +64,25 @@ private:
 
     void generatePoints();
     void drawGraph();
-    // Runs a handler's work; a close asked for meanwhile is carried out once it has ended.
+    // Runs Generate's or Draw's work; a second one meanwhile does nothing, and a close asked for
+    // meanwhile is carried out once it has unwound.
     void atWork(const std::function<void()>& body);
+    // The command buttons are locked for as long as it lives.
+    class Locked {
+    public:
+        explicit Locked(frmGraphForm& form);
+        ~Locked();
+        Locked(const Locked&) = delete;
+        Locked& operator=(const Locked&) = delete;
+
+    private:
+        frmGraphForm& form_;
+    };
 
     kestrova::GraphPlotter plotter_;
     double FocusX = 0, FocusY = 0;
     bool locked_ = false;
-    bool working_ = false; // Generate or Draw is at work
-    bool closePending_ = false;
+    ui::Wait* wait_ = nullptr; // Generate's or Draw's work
 };
 
 extern ui::FormHandle<frmGraphForm> frmGraph;

@@ -1,6 +1,7 @@
 #include "windows/plotting/frmTricon.h"
 
 #include "core/shell/NumberText.h"
+#include "core/shell/ScopedValue.h"
 #include "ui/Runtime.h"
 
 #include <QFontMetricsF>
@@ -108,15 +109,6 @@ void frmTriconForm::Form_Load() {
     // desktop, and a lowered one could not be raised again.
 }
 
-void frmTriconForm::Form_Unload(int& Cancel) {
-    if (!drawing_) return;
-    // The construction still draws on this window: it stops at its next pause, and the window
-    // closes after it.
-    Cancel = 1;
-    stopRequested_ = true;
-    closeRequested_ = true;
-}
-
 void frmTriconForm::model_Click(int Index) {
     const ModelTexts& texts = kModelTexts[Index];
     p1.setCaption(QString::fromLatin1(texts.p1));
@@ -132,56 +124,38 @@ void frmTriconForm::model_Click(int Index) {
 }
 
 void frmTriconForm::Command1_Click() {
-    if (drawing_) return;
     if (readBox(t1) == 0 || readBox(t2) == 0 || readBox(t3) == 0) return;
-
-    drawing_ = true;
-    stopRequested_ = false;
-    closeRequested_ = false;
-    drawingGeneration_ = loadGeneration();
-    auto lock = [this](bool on) {
-        Command1.setEnabled(!on);
-        for (ui::OptionButton& option : model)
-            option.setEnabled(!on);
-    };
-    struct Finish {
-        frmTriconForm& form;
-        std::function<void(bool)> lock;
-        ~Finish() {
-            form.drawing_ = false;
-            if (form.isLoaded() && form.loadGeneration() == form.drawingGeneration_) lock(false);
-        }
-    };
-    lock(true);
-    {
-        const Finish finish{*this, lock};
-        pacer_.start();
+    // A close during the construction unwinds it at its next pause; the window closes after it.
+    ui::Wait::run(*this, [this](ui::Wait& wait) {
+        const kestrova::ScopedValue<ui::Wait*> waiting(wait_, &wait);
+        const LockedWhileDrawing lock(*this);
         if (ModelIsSAS)
             DrawSideAngleSide();
         else if (ModelIsASA)
             DrawAngleSideAngle();
         else if (ModelIsSSS)
             DrawSideSideSide();
-    }
-    if (closeRequested_ && !ui::Runtime::instance().ended()) {
-        closeRequested_ = false;
-        Unload();
-    }
+    });
 }
 
 void frmTriconForm::Command2_Click() {
     Unload();
 }
 
-bool frmTriconForm::stopping() const {
-    return stopRequested_ || ui::Runtime::instance().ended() || !isLoaded() ||
-           loadGeneration() != drawingGeneration_;
+frmTriconForm::LockedWhileDrawing::LockedWhileDrawing(frmTriconForm& form) : form_(form) {
+    set(false);
+}
+frmTriconForm::LockedWhileDrawing::~LockedWhileDrawing() {
+    set(true);
+}
+void frmTriconForm::LockedWhileDrawing::set(bool enabled) {
+    form_.Command1.setEnabled(enabled);
+    for (ui::OptionButton& option : form_.model)
+        option.setEnabled(enabled);
 }
 
-bool frmTriconForm::DrawDelay(double w) {
-    const long long passes = delayPasses_(Slider1.Max(), Slider1.Value(), w);
-    if (passes > 0) pacer_.pause(double(passes) * tricon::kSecondsPerPass);
-    return !stopping();
+void frmTriconForm::DrawDelay(double w) {
+    wait_->pause(pace_.pauseSeconds(Slider1.Max(), Slider1.Value(), w));
 }
 
 // ---- drawing helpers ----
@@ -249,26 +223,25 @@ bool frmTriconForm::startWithSteps(const tricon::Plan& plan) {
     return true;
 }
 
-bool frmTriconForm::growBase(const tricon::Plan& plan, double weight) {
+void frmTriconForm::growBase(const tricon::Plan& plan, double weight) {
     SweepPos = tricon::run(plan.ab, [&](double pos) {
         DrawingBoard.Line(0, 0, pos, 0);
-        return DrawDelay(weight);
+        DrawDelay(weight);
+        return true;
     });
-    return !stopping();
 }
 
-bool frmTriconForm::sweepArmAtA(const tricon::Plan& plan, const tricon::Loop& arm, double length,
+void frmTriconForm::sweepArmAtA(const tricon::Plan& plan, const tricon::Loop& arm, double length,
                                 double radius, double arcPast, double weight) {
     auto& board = DrawingBoard;
     tricon::run(arm, [&](double t) {
         board.Line(0, 0, length * cosd(t), length * sind(t));
         arc(0, 0, radius, 0, t + arcPast);
         board.Line(0, 0, plan.AB, 0);
-        const bool go = DrawDelay(weight);
+        DrawDelay(weight);
         board.Line(0, 0, length * cosd(t), length * sind(t), Qt::white);
-        return go;
+        return true;
     });
-    return !stopping();
 }
 
 // ---- the constructions ----
@@ -276,19 +249,20 @@ bool frmTriconForm::sweepArmAtA(const tricon::Plan& plan, const tricon::Loop& ar
 void frmTriconForm::DrawAngleSideAngle() {
     const tricon::AsaPlan p = tricon::planAngleSideAngle(readBox(t1), readBox(t2), readBox(t3), labelShare());
     if (!startWithSteps(p)) return;
+    pace_ = tricon::Pace(tricon::pausesOf(p));
     auto& board = DrawingBoard;
     const double AB = p.AB, A = p.A, AC = p.AC, BC = p.BC, Cx = p.Cx, Cy = p.Cy;
-    if (!growBase(p, 1)) return;
+    growBase(p, 1);
     writeB(AB);
     WriteLabel((SweepPos - board.TextWidth(p.abText)) / 2, 0, p.abText, QColor());
-    if (!DrawDelay(10)) return;
+    DrawDelay(10);
 
-    if (!sweepArmAtA(p, p.armA, p.L, 0.1 * AC, 0.0001, 0.5)) return;
+    sweepArmAtA(p, p.armA, p.L, 0.1 * AC, 0.0001, 0.5);
     const double aX = 0.12 * AC * cosd(2 * A / 3), aY = 0.12 * AC * sind(2 * A / 3);
     board.Line(0, 0, p.L * cosd(A), p.L * sind(A));
     arc(0, 0, 0.1 * AC, 0, A);
     WriteLabel(aX, aY, p.aText);
-    if (!DrawDelay(10)) return;
+    DrawDelay(10);
 
     const double t = tricon::run(p.armB, [&](double t) {
         board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t));
@@ -297,11 +271,10 @@ void frmTriconForm::DrawAngleSideAngle() {
         WriteLabel(aX, aY, p.aText, QColor());
         board.Line(0, 0, AB, 0);
         board.Line(0, 0, Cx, Cy);
-        const bool go = DrawDelay(0.5);
+        DrawDelay(0.5);
         board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t), Qt::white);
-        return go;
+        return true;
     });
-    if (stopping()) return;
     board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t));
     const double u = (180 - p.Bprime) / 2 + p.Bprime;
     WriteLabel(AB + 0.18 * BC * cosd(u), 0.18 * BC * sind(u), p.bText);
@@ -311,22 +284,23 @@ void frmTriconForm::DrawAngleSideAngle() {
 void frmTriconForm::DrawSideAngleSide() {
     const tricon::SasPlan p = tricon::planSideAngleSide(readBox(t1), readBox(t2), readBox(t3), labelShare());
     if (!startWithSteps(p)) return;
+    pace_ = tricon::Pace(tricon::pausesOf(p));
     auto& board = DrawingBoard;
     const double AB = p.AB, A = p.A, AC = p.AC, Cx = p.Cx, Cy = p.Cy;
-    if (!growBase(p, 1)) return;
+    growBase(p, 1);
     WriteLabel((SweepPos - board.TextWidth(p.abText)) / 2, 0, p.abText);
     writeB(AB);
-    if (!DrawDelay(100)) return;
+    DrawDelay(100);
 
-    if (!sweepArmAtA(p, p.armA, p.L, 0.15 * AC, 0.01, 1)) return;
+    sweepArmAtA(p, p.armA, p.L, 0.15 * AC, 0.01, 1);
     board.Line(0, 0, p.L * cosd(A), p.L * sind(A));
     WriteLabel(0.2 * AC * cosd(2 * A / 3), 0.2 * AC * sind(2 * A / 3), p.aText);
 
     tricon::run(p.compass, [&](double t) {
         board.PSet(AC * cosd(t), AC * sind(t));
-        return DrawDelay(1);
+        DrawDelay(1);
+        return true;
     });
-    if (stopping()) return;
     WriteLabel(Cx / 2, Cy / 2, p.acText);
 
     const double dx = (Cx - AB) / 1000, dy = Cy / 1000;
@@ -336,9 +310,9 @@ void frmTriconForm::DrawSideAngleSide() {
         x += dx;
         y += dy;
         board.LineTo(x, y);
-        return DrawDelay(2);
+        DrawDelay(2);
+        return true;
     });
-    if (stopping()) return;
     writeC(Cx, Cy);
 }
 
@@ -355,21 +329,22 @@ void frmTriconForm::DrawSideSideSide() {
     }
     startBoard(p);
     showSteps(p.steps);
+    pace_ = tricon::Pace(tricon::pausesOf(p));
     auto& board = DrawingBoard;
     const double AB = p.AB, AC = p.AC, BC = p.BC, Cx = p.Cx, Cy = p.Cy;
     writeA();
-    if (!growBase(p, 2)) return;
+    growBase(p, 2);
     writeB(AB);
     tricon::run(p.arcA, [&](double t) {
         board.PSet(AC * cosd(t), AC * sind(t));
-        return DrawDelay(0.8);
+        DrawDelay(0.8);
+        return true;
     });
-    if (stopping()) return;
     tricon::run(p.arcB, [&](double t) {
         board.PSet(AB + BC * cosd(t), BC * sind(t));
-        return DrawDelay(0.8);
+        DrawDelay(0.8);
+        return true;
     });
-    if (stopping()) return;
     writeC(Cx, Cy);
 
     auto side = [&](double fromX, double dx, double dy) {
@@ -378,12 +353,12 @@ void frmTriconForm::DrawSideSideSide() {
             x += dx;
             y += dy;
             board.Line(fromX, 0, x, y);
-            return DrawDelay(1);
+            DrawDelay(1);
+            return true;
         });
-        return !stopping();
     };
-    if (!side(0, Cx / 1000, Cy / 1000)) return;
-    if (!side(AB, (Cx - AB) / 1000, Cy / 1000)) return;
+    side(0, Cx / 1000, Cy / 1000);
+    side(AB, (Cx - AB) / 1000, Cy / 1000);
     board.Line(0, 0, Cx, Cy);
     board.Line(AB, 0, Cx, Cy);
 }

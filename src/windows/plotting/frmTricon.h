@@ -3,16 +3,16 @@
 #include "core/plotting/TriconPacing.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
-#include "ui/Pacer.h"
 #include "ui/PictureBox.h"
 #include "ui/Slider.h"
+#include "ui/Waiting.h"
 
 #include <array>
 
 // The triangle constructor: the student picks a model of given data, types three values and
 // presses Draw; the instructions show the four construction steps and the board animates them.
-// While a construction runs, Draw and the model options are disabled; Exit and the close box stop
-// it at its next pause and then close the window.
+// While a construction runs, Draw and the model options are disabled; Exit, Esc and the close box
+// unwind it at its next pause and then close the window.
 class frmTriconForm : public ui::Form {
 public:
     frmTriconForm();
@@ -38,12 +38,11 @@ public:
     ui::Label lblDescription;
 
     // Read-outs for tests.
-    bool drawing() const { return drawing_; }
+    bool drawing() const { return wait_ != nullptr; }
     double sweepPos() const { return SweepPos; }
 
 protected:
     void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
 
 private:
     void model_Click(int Index);
@@ -53,9 +52,20 @@ private:
     void DrawAngleSideAngle();
     void DrawSideAngleSide();
     void DrawSideSideSide();
-    // One pause of the animation; false when the construction is to stop.
-    bool DrawDelay(double w);
-    bool stopping() const;
+    // One pause of the animation, at the slider's pace.
+    void DrawDelay(double w);
+    // Draw and the model options are disabled while a construction runs.
+    class LockedWhileDrawing {
+    public:
+        explicit LockedWhileDrawing(frmTriconForm& form);
+        ~LockedWhileDrawing();
+        LockedWhileDrawing(const LockedWhileDrawing&) = delete;
+        LockedWhileDrawing& operator=(const LockedWhileDrawing&) = delete;
+
+    private:
+        void set(bool enabled);
+        frmTriconForm& form_;
+    };
 
     void WriteLabel(double x, double y, const QString& text, const QColor& pen = Qt::white);
     void writeA();
@@ -67,10 +77,10 @@ private:
     // Shows the steps, then refuses, or clears the board, sets the plan's window and writes "A".
     bool startWithSteps(const kestrova::tricon::Plan& plan);
     // Segment AB grows from A, one pause of `weight` a step; SweepPos keeps the loop's end.
-    bool growBase(const kestrova::tricon::Plan& plan, double weight);
+    void growBase(const kestrova::tricon::Plan& plan, double weight);
     // The arm at A sweeps from AB to its angle with a small arc at A, erased behind it; AB is drawn
-    // again at each step. False when the construction is to stop.
-    bool sweepArmAtA(const kestrova::tricon::Plan& plan, const kestrova::tricon::Loop& arm, double length,
+    // again at each step.
+    void sweepArmAtA(const kestrova::tricon::Plan& plan, const kestrova::tricon::Loop& arm, double length,
                      double radius, double arcPast, double weight);
     // Clears the board and sets the plan's square window.
     void startBoard(const kestrova::tricon::Plan& plan);
@@ -84,12 +94,8 @@ private:
     double Pi = 0;
     double SweepPos = 0;
 
-    bool drawing_ = false;
-    bool stopRequested_ = false;
-    bool closeRequested_ = false;
-    int drawingGeneration_ = 0;
-    kestrova::tricon::DelayPasses delayPasses_;
-    ui::Pacer pacer_;
+    ui::Wait* wait_ = nullptr; // the running construction
+    kestrova::tricon::Pace pace_;
 };
 
 extern ui::FormHandle<frmTriconForm> frmTricon;

@@ -174,8 +174,6 @@ private slots:
                            "better program to handle such problems.");
         const QString sides =
             QStringLiteral("Invalid Data. No triangle with values of these three sides exists.");
-        const QString flat =
-            QStringLiteral("Sorry. But this data is invalid. No triangle with such side can exist.");
         const QString bounds = boundsText();
         // Angle-side-angle: A, AB, B.
         QTest::newRow("asa both 100") << 0 << "100"
@@ -273,9 +271,10 @@ private slots:
         QTest::newRow("sss tiny") << 2 << "1e-300"
                                   << "1e-300"
                                   << "1e-300" << bounds << 48;
+        // A hair above the sum: thin, but a triangle.
         QTest::newRow("sss almost flat") << 2 << "1000000"
                                          << ".5"
-                                         << "999999.5000000001" << flat << 16;
+                                         << "999999.5000000001" << none << 0;
         QTest::newRow("sss 5 4 3") << 2 << "5"
                                    << "4"
                                    << "3" << none << 0;
@@ -390,15 +389,28 @@ private slots:
         QCOMPARE(count(150, value, weight), passes); // the remembered count is the same
     }
 
-    void pacingSpansAFewSecondsAtMost() {
-        // The longest construction (three sides) at the slowest and the fastest settings.
+    void paceIsWatchableAndFallsSteadily() {
+        // The pauses each model plans for typical data, summed at each slider setting.
+        Pace paces[] = {Pace(pausesOf(planAngleSideAngle(60, 5, 70))),
+                        Pace(pausesOf(planSideAngleSide(4, 120, 2))),
+                        Pace(pausesOf(planSideSideSide(5, 4, 3)))};
+        const double asa145 = paces[0].totalSeconds(150, 145);
+        QVERIFY2(asa145 >= 6 && asa145 <= 12, qPrintable(QString::number(asa145)));
+        for (Pace& pace : paces) {
+            QVERIFY(pace.totalSeconds(150, 150) <= 3);
+            const double slowest = pace.totalSeconds(150, 1);
+            QVERIFY2(slowest >= 20 && slowest <= 90, qPrintable(QString::number(slowest)));
+            for (int value = 2; value <= 150; ++value)
+                QVERIFY2(pace.totalSeconds(150, value) < pace.totalSeconds(150, value - 1),
+                         qPrintable(QString::number(value)));
+        }
+        // Inside one construction the pauses weigh as their passes do, over one drawing step each.
         DelayPasses count;
-        auto seconds = [&](int value) {
-            return kSecondsPerPass * (1001.0 * count(150, value, 2) + 2002.0 * count(150, value, 0.8) +
-                                      2000.0 * count(150, value, 1));
-        };
-        QVERIFY(seconds(1) >= 2 && seconds(1) <= 8);
-        QVERIFY(seconds(150) < 0.01);
+        Pace& asa = paces[0];
+        const double fine = asa.pauseSeconds(150, 145, 0.5) - kStepSeconds;
+        const double coarse = asa.pauseSeconds(150, 145, 10) - kStepSeconds;
+        QVERIFY(near(coarse / fine, double(count(150, 145, 10)) / double(count(150, 145, 0.5)), 1e-12));
+        QCOMPARE(asa.pauseSeconds(150, 150, 0.5), kStepSeconds);
     }
 
     void arccosAndArcAngles() {

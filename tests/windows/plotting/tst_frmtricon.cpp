@@ -5,8 +5,8 @@
 #include "support/Robustness.h"
 #include "support/Student.h"
 #include "support/TabChain.h"
-#include "ui/Pacer.h"
 #include "ui/Runtime.h"
+#include "ui/Waiting.h"
 #include "windows/plotting/frmTricon.h"
 
 #include <QAbstractButton>
@@ -96,10 +96,10 @@ class TestFrmTricon : public QObject {
 private slots:
     void initTestCase() {
         ui::Runtime::instance().setTestMode(true);
-        ui::Pacer::setTimeScale(0);
+        ui::Wait::setTimeScale(0);
     }
     void cleanup() {
-        ui::Pacer::setTimeScale(0);
+        ui::Wait::setTimeScale(0);
         if (window().isLoaded()) window().Unload();
         QCOMPARE(ui::Runtime::instance().faultCount(), 0);
     }
@@ -265,14 +265,14 @@ private slots:
             QCOMPARE(board.ops().size(), drawn);
             QCOMPARE(f.lblDescription.Caption(), steps);
 
-            // A triangle too flat for the arithmetic is refused after the board was cleared.
-            student.expectBox("Sorry. But this data is invalid. No triangle with such side can exist.", 16,
-                              title, ui::vbOK);
-            typeValues(student, f, "1000000", ".5", "999999.5000000001");
-            student.click(f.Command1);
-            QCOMPARE(board.ops().size(), size_t(1));
-            QCOMPARE(board.ops().front().kind, ui::DrawOp::Kind::Cls);
-            QCOMPARE(f.lblDescription.Caption(), steps);
+            // A long thin triangle that exists is drawn, however flat: no box, and C is written.
+            for (const QStringList& sides : {QStringList{"1000000", ".5", "999999.5000000001"},
+                                             QStringList{".01", "1000000", "999999.991"}}) {
+                typeValues(student, f, sides[0], sides[1], sides[2]);
+                student.click(f.Command1);
+                QVERIFY(printed(board).contains("C"));
+                QVERIFY(f.lblDescription.Caption() != steps);
+            }
         });
         QVERIFY2(student.done(), qPrintable(student.report()));
     }
@@ -395,8 +395,9 @@ private slots:
 
     void theSliderSetsThePaceWhileItRuns() {
         // Moved to its slowest at the first pause, the rest of a side-angle-side construction
-        // takes the time of its pauses (about 0.2 s there), on any machine.
-        ui::Pacer::setTimeScale(1);
+        // takes the time of its pauses (about 0.5 s there at a hundredth of the real pace), on any
+        // machine.
+        ui::Wait::setTimeScale(0.01);
         testing::Student student;
         qint64 elapsed = 0;
         openAndUse(student, [&](frmTriconForm& f) {
