@@ -1,55 +1,17 @@
 #pragma once
 // The chart control: a data grid (ChartData) drawn with QPainter as a bar, line, step or pie chart
 // in 2-D, or as boxes, ribbons or blocks in a turnable 3-D view. Drawing goes in two stages: the
-// layout makes a scene of shapes in pixels (what tests read), then the scene is painted.
+// layout (ChartLayout) makes a scene of shapes in pixels, then the control paints the scene.
 #include "ui/ChartData.h"
+#include "ui/ChartLayout.h"
 #include "ui/Control.h"
 
-#include <QColor>
 #include <QFont>
-#include <QPolygonF>
-#include <QRectF>
-#include <vector>
 
 class QPainter;
 
 namespace ui {
 
-struct ChartShape {
-    enum class Kind {
-        Background, // the chart's ground and the plot's walls
-        GridLine,   // value lines and axes (polygon: the line's points)
-        Bar,        // a 2-D bar or histogram step (polygon: its rectangle)
-        Line,       // one series' polyline piece
-        Marker,     // a point of a line (rect)
-        Slice,   // a pie slice (rect: the pie, angles in degrees, Qt's way: counter-clockwise from 3 o'clock)
-        Outline, // an empty pie
-        Face,    // a 3-D face, painted in the scene's order
-        Text,    // a label in its rect
-        Swatch,  // a legend entry's colour (rect)
-    };
-    Kind kind = Kind::Background;
-    int row = 0, column = 0; // the data point shown, from 1; 0 for none
-    QPolygonF polygon;
-    QRectF rect;
-    double startAngle = 0, spanAngle = 0;
-    QColor fill, pen;
-    QString text;
-    int flags = 0; // text alignment
-    double value = 0;
-};
-
-struct ChartScene {
-    QRectF bounds;
-    QRectF plot; // where the data is drawn
-    std::vector<ChartShape> shapes;
-    int legendShown = 0; // legend entries that found room
-};
-
-// The colour of series (or slice) n, from 1: distinct neighbours, any count.
-QColor chartColor(int n);
-
-ChartScene layoutChart(const ChartData& data, const QRectF& bounds, const QFont& font);
 void paintChart(QPainter& painter, const ChartScene& scene, const QFont& font);
 
 class Chart : public Control {

@@ -294,6 +294,56 @@ private slots:
         QVERIFY(s.done());
     }
 
+    // Every class of the polygon is named on the chart, 2-D or 3-D: side by side, staggered or turned
+    // as room allows, inside the chart, clear of the legend and of each other.
+    void polygonNamesEveryClass_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("first");
+        QStringList many;
+        for (int i = 0; i < 14; ++i)
+            many << QStringLiteral("%1 %2 %3").arg(i * 5).arg(i * 5 + 5).arg(i % 4 + 1);
+        const QStringList longLimits{"1000000.25 2000000.5 3", "2000000.5 3000000.75 5",
+                                     "3000000.75 4000000 2"};
+        QTest::newRow("3 classes") << QStringList{"10 20 4", "20 30 6", "30 40 3"}
+                                   << QStringLiteral("Class  10 -  20");
+        QTest::newRow("14 classes") << many << QStringLiteral("Class  0 -  5");
+        QTest::newRow("long labels") << longLimits << QStringLiteral("Class  1000000.25 -  2000000.5");
+    }
+    void polygonNamesEveryClass() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, first);
+        testing::Student s;
+        frmStatsForm& f = open();
+        typeTable(s, f, rows);
+        const int n = int(rows.size());
+        for (int form : {0, 1}) {
+            s.click(f.ChartType[form]);
+            s.click(f.cmdFrequencyPolygon);
+            const ui::ChartData& d = f.Chart.data();
+            QCOMPARE(d.RowCount(), n + 2);
+            QCOMPARE(d.rowLabel(2), first);
+            const ui::ChartScene scene = f.Chart.scene();
+            QCOMPARE(scene.bounds, QRectF(f.Chart.widget()->rect()));
+            std::vector<ui::ChartShape> names;
+            for (const ui::ChartShape& shape : scene.shapes)
+                if (shape.kind == ui::ChartShape::Kind::Text && shape.row > 0) names.push_back(shape);
+            QCOMPARE(int(names.size()), n); // the empty ends take no name
+            for (size_t i = 0; i < names.size(); ++i) {
+                const ui::ChartShape& name = names[i];
+                const QString what = QStringLiteral("%1 in %2-D").arg(name.text).arg(form + 2);
+                QCOMPARE(name.row, int(i) + 2);
+                QCOMPARE(name.text, d.rowLabel(name.row));
+                QVERIFY2(scene.bounds.contains(name.rect), qPrintable(what));
+                QVERIFY2(!name.rect.intersects(scene.legend), qPrintable(what));
+                if (form == 0) QVERIFY2(name.rect.top() >= scene.plot.bottom(), qPrintable(what));
+                for (size_t j = i + 1; j < names.size(); ++j)
+                    QVERIFY2(!name.rect.intersects(names[j].rect),
+                             qPrintable(what + " meets " + names[j].text));
+            }
+        }
+        QVERIFY2(s.done(), qPrintable(s.report()));
+    }
+
     void loadingIsNotDrawnPointByPoint() {
         testing::Student s;
         frmStatsForm& f = open();
@@ -467,6 +517,34 @@ private slots:
         typeCell(s, f.ClassTable, 1, 1, QStringLiteral("1"));
         typeCell(s, f.ClassTable, 1, 2, QStringLiteral("10"));
         shot(QStringLiteral("stats-raw-data.png"));
+        // The polygon's class names, few and many, flat and in 3-D.
+        QStringList many;
+        for (int i = 0; i < 14; ++i)
+            many << QStringLiteral("%1 %2 %3").arg(i * 5).arg(i * 5 + 5).arg(i % 4 + 1);
+        const std::pair<QStringList, const char*> tables[] = {
+            {{"10 20 4", "20 30 6", "30 40 3"}, "3-classes"}, {many, "14-classes"}};
+        for (const auto& [rows, name] : tables) {
+            f.SSTab1.studentSelected(1);
+            s.click(f.btnReset2);
+            typeTable(s, f, rows);
+            for (int form : {0, 1}) {
+                s.click(f.ChartType[form]);
+                s.click(f.cmdFrequencyPolygon);
+                shot(QStringLiteral("chart-polygon-%1-%2d.png").arg(QLatin1String(name)).arg(form + 2));
+            }
+        }
+        Class1::seedRandom(99);
+        f.SSTab1.studentSelected(0);
+        typeCell(s, f.ClassTable, 1, 1, QStringLiteral("\b"));
+        typeCell(s, f.ClassTable, 1, 2, QStringLiteral("\b\b"));
+        s.click(f.Command6);
+        f.SSTab1.studentSelected(1);
+        s.click(f.Command2);
+        for (int form : {0, 1}) {
+            s.click(f.ChartType[form]);
+            s.click(f.cmdFrequencyPolygon);
+            shot(QStringLiteral("chart-polygon-generated-%1d.png").arg(form + 2));
+        }
     }
 };
 
