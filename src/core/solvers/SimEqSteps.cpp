@@ -426,7 +426,9 @@ SimEqRun SimEqSolver::solve(const SimEqProblem& p) {
     // The reductions append their tips as they go; a refused run leaves no trace.
     const QString tips = Class1::TipMessage;
     try {
-        return Run(p).go();
+        SimEqRun run = Run(p).go();
+        run.problem = p;
+        return run;
     } catch (const Fault&) {
         Class1::TipMessage = tips;
         return tooLarge();

@@ -47,20 +47,21 @@ struct SimEqFields {
     std::int32_t a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
 };
 
+// The six numbers of a problem, in the order of the boxes.
+struct SimEqProblem {
+    std::int32_t a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
+};
+
 struct SimEqRun {
     SimEqRefusal refusal = SimEqRefusal::None;
     QString message; // the refusal in the student's words
     std::vector<SimEqWrite> writes;
     SimEqFields fields;
-    double x = 0, y = 0; // the solution
+    double x = 0, y = 0;  // the solution
+    SimEqProblem problem; // the equations solved, as read from the boxes
     bool solved() const { return refusal == SimEqRefusal::None; }
     // All writes joined, as the solution text ends up.
     QString text() const;
-};
-
-// The six numbers of a problem, in the order of the boxes.
-struct SimEqProblem {
-    std::int32_t a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
 };
 
 // A generated problem: the box texts and the hidden whole-number solution they were made from.

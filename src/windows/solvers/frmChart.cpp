@@ -77,10 +77,10 @@ void frmChartForm::DrawQuadraticGraph() {
 
 void frmChartForm::DrawLinesGraph() {
     frmSimEqForm& s = *frmSimEq;
-    const double a1 = readLeading(s.Text1.Text()), b1 = readLeading(s.Text2.Text()),
-                 c1 = readLeading(s.Text3.Text());
-    const double a2 = readLeading(s.Text4.Text()), b2 = readLeading(s.Text5.Text()),
-                 c2 = readLeading(s.Text6.Text());
+    // The lines are the equations the solver solved, whose boxes it read as whole numbers ("2.5" as
+    // 2): so they cross at its solution. The title quotes the boxes as typed.
+    const double a1 = s.solved.a1, b1 = s.solved.b1, c1 = s.solved.c1;
+    const double a2 = s.solved.a2, b2 = s.solved.b2, c2 = s.solved.c2;
     const double x0 = s.sx, y0 = s.sy;
     const double left = x0 - 5, right = x0 + 5, bottom = y0 - 5, top = y0 + 5;
 
@@ -113,10 +113,14 @@ void frmChartForm::DrawLinesGraph() {
     graph.Print(QStringLiteral("(") + signedText(kestrova::roundTo(x0, 2)) + QStringLiteral(", ") +
                 signedText(kestrova::roundTo(y0, 2)) + QStringLiteral(")"));
 
-    setTitle(QStringLiteral("Graph of the equations:") + NL + QStringLiteral("(1) ") + signedText(a1) +
-             QStringLiteral("x ") + Class1::SignText(b1) + signedText(std::abs(b1)) + QStringLiteral("y = ") +
-             bareText(c1) + QStringLiteral("   (2) ") + signedText(a2) + QStringLiteral("x ") +
-             Class1::SignText(b2) + signedText(std::abs(b2)) + QStringLiteral("y = ") + bareText(c2));
+    const auto typed = [&](const ui::TextBox& box) { return readLeading(box.Text()); };
+    const auto equation = [&](const ui::TextBox& a, const ui::TextBox& b, const ui::TextBox& c) {
+        return signedText(typed(a)) + QStringLiteral("x ") + Class1::SignText(typed(b)) +
+               signedText(std::abs(typed(b))) + QStringLiteral("y = ") + bareText(typed(c));
+    };
+    setTitle(QStringLiteral("Graph of the equations:") + NL + QStringLiteral("(1) ") +
+             equation(s.Text1, s.Text2, s.Text3) + QStringLiteral("   (2) ") +
+             equation(s.Text4, s.Text5, s.Text6));
 }
 
 // The title keeps its design font unless a line would run under the Close button or the lines

@@ -218,6 +218,7 @@ void frmSimEqForm::Command1_Click() {
     c2 = run.fields.c2;
     sx = run.x;
     sy = run.y;
+    solved = run.problem;
     Command1.setEnabled(false);
     Command5.setEnabled(true);
     Command6.setEnabled(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/solvers/SimEqSteps.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -50,6 +51,9 @@ public:
     std::int32_t a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
     // X and Y of the last solution, read by the enlarged graph.
     double sx = 0, sy = 0;
+    // The equations of the last solution as solved, each box rounded to a whole number: the
+    // enlarged graph draws these, so its lines meet at (sx, sy).
+    kestrova::SimEqProblem solved;
 
     // Whether a solution lies on the graph plotter's sheet.
     static bool onGraphSheet(double x, double y);

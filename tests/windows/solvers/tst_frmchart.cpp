@@ -209,6 +209,55 @@ private slots:
         }
     }
 
+    // Boxes with fractions are solved as whole numbers ("2.5" as 2, halves to even): the lines drawn
+    // are those equations, so each passes through the solution at the centre of the red cross. The
+    // title quotes the boxes as typed.
+    void fractionsDrawTheSolvedLines_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("titleLine");
+        QTest::newRow("2.5x + y = 4, x - y = 1") << QStringList{"2.5", "1", "4", "1", "-1", "1"} << 5.0 / 3
+                                                 << 2.0 / 3 << "(1)  2.5x +  1y = 4   (2)  1x -  1y = 1";
+        QTest::newRow("halves up and down, a fraction on the right")
+            << QStringList{"3.5", "2", "7.5", "1", "-1", "0.4"} << 4.0 / 3 << 4.0 / 3
+            << "(1)  3.5x +  2y = 7.5   (2)  1x -  1y = 0.4";
+        QTest::newRow("negative halves") << QStringList{"-2.5", "1", "0.5", "1", "1.5", "3"} << 0.6 << 1.2
+                                         << "(1) -2.5x +  1y = 0.5   (2)  1x +  1.5y = 3";
+        QTest::newRow("a Y coefficient that rounds to 0: vertical")
+            << QStringList{"1.5", "0.4", "3", "1", "1", "2.6"} << 1.5 << 1.5
+            << "(1)  1.5x +  .4y = 3   (2)  1x +  1y = 2.6";
+    }
+    void fractionsDrawTheSolvedLines() {
+        QFETCH(QStringList, values);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, titleLine);
+        testing::Student student;
+        solveLines(student, values);
+        QVERIFY(near(simeq().sx, x) && near(simeq().sy, y));
+        showGraph(student, [&](frmChartForm& c) {
+            const std::vector<Segment> lines = linesOf(c.graph);
+            int black = 0;
+            for (const Segment& s : lines) {
+                const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+                const double off = std::abs((s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1)) / length;
+                QVERIFY2(off < 1e-5, qPrintable(QStringLiteral("%1,%2 - %3,%4 passes %5 from (%6, %7)")
+                                                    .arg(s.x1)
+                                                    .arg(s.y1)
+                                                    .arg(s.x2)
+                                                    .arg(s.y2)
+                                                    .arg(off)
+                                                    .arg(x)
+                                                    .arg(y)));
+                if (s.color == Qt::black) ++black;
+            }
+            // Each line drawn twice, but a vertical one only across the height.
+            QCOMPARE(black, values[1] == QLatin1String("0.4") ? 3 : 4);
+            QCOMPARE(c.Label1.Caption().split(QStringLiteral("\r\n")).value(1), titleLine);
+        });
+    }
+
     // The widest title the solver can show still fits, in a smaller font.
     void longTitleFits() {
         testing::Student student;
