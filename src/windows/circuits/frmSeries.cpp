@@ -253,8 +253,9 @@ void frmSeriesForm::r_Change(ui::TextBox& r, ui::TextBox& v) {
 void frmSeriesForm::v_Change(ui::TextBox& v, ui::TextBox& r) {
     if (InternalChange) return;
     const kestrova::ScopedValue guard(InternalChange, true);
-    // With no current the resistance is undetermined: it keeps its value.
-    if (I != 0) writeBox(r, text(quotient(Val(v), I)));
+    // With no current the resistance is undetermined: it keeps its value, written back as every
+    // resistance this handler writes, so that a reset under the open key shows " 20" as a closed one.
+    writeBox(r, text(I != 0 ? quotient(Val(v), I) : Val(r)));
     R = totalResistance();
     showResistance(R);
     showVoltage(product(I, R));

@@ -317,15 +317,14 @@ private slots:
         QTest::newRow("cells typed under the open key")
             << QStringList{"key", "type cells 2"}
             << with(open, {"cells|2", "mAText| 40", "v1| 0", "v2| 0", "v3| 0", ma(" 0"), mv(" 0")});
-        const QStringList openLoad = {"r1|20", "r2|25", "r3|30",  "v1| 0",
-                                      "v2| 0", "v3| 0", ma(" 0"), mv(" 0")};
+        const QStringList openLoad = {"v1| 0", "v2| 0", "v3| 0", ma(" 0"), mv(" 0")};
         QTest::newRow("reset under the open key") << QStringList{"key", "reset"} << with(open, openLoad);
         QTest::newRow("reset under the open key, then a click closes it")
-            << QStringList{"key", "reset", "key"} << with(closed, {"r1|20", "r2|25", "r3|30"});
+            << QStringList{"key", "reset", "key"} << closed;
         QTest::newRow("closed with the key open and opened again: still open")
             << QStringList{"key", "close", "open"} << with(open, openLoad);
         QTest::newRow("... the first click closes it")
-            << QStringList{"key", "close", "open", "key"} << with(closed, {"r1|20", "r2|25", "r3|30"});
+            << QStringList{"key", "close", "open", "key"} << closed;
         QTest::newRow("... the second opens it again")
             << QStringList{"key", "close", "open", "key", "key"} << with(open, openLoad);
         // With no current a voltage says nothing of its resistance: the resistance stays.
@@ -429,10 +428,59 @@ private slots:
         checkShown(parallel, expected);
     }
 
+    // Reset, and opening the window again after Close, bring back the resistances' own texts whether
+    // the key is open or closed: an open key takes the current away, not the resistances. The series
+    // window's load writes them back through its voltages as signed texts; the parallel one as typed.
+    void resetAndReopen_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList seriesClosed = kSeriesDefaults + kSeriesClosed;
+        const QStringList seriesOpen =
+            with(kSeriesDefaults + kSeriesOpen, {"v1| 0", "v2| 0", "v3| 0", ma(" 0"), mv(" 0")});
+        const QStringList parallelClosed = kParallelDefaults + kParallelClosed;
+        const QStringList parallelOpen =
+            with(kParallelDefaults + kParallelOpen, {"i1|0", "i2|0", "i3|0", ma(" 0"), mv(" 0")});
+        const QStringList seriesEdits = {"type r1 7", "type v2 9", "clear r3"};
+        const QStringList parallelEdits = {"type r1 7", "type i2 9", "type r3 5."};
+        QTest::newRow("series, reset, key closed")
+            << "series" << seriesEdits + QStringList{"reset"} << seriesClosed;
+        QTest::newRow("series, reset, key open")
+            << "series" << QStringList{"key"} + seriesEdits + QStringList{"reset"} << seriesOpen;
+        QTest::newRow("series, reopened, key closed")
+            << "series" << seriesEdits + QStringList{"close", "open"} << seriesClosed;
+        QTest::newRow("series, reopened, key open")
+            << "series" << QStringList{"key"} + seriesEdits + QStringList{"close", "open"} << seriesOpen;
+        QTest::newRow("parallel, reset, key closed")
+            << "parallel" << parallelEdits + QStringList{"reset"} << parallelClosed;
+        QTest::newRow("parallel, reset, key open")
+            << "parallel" << QStringList{"key"} + parallelEdits + QStringList{"reset"} << parallelOpen;
+        QTest::newRow("parallel, reset and reopened, key closed")
+            << "parallel" << parallelEdits + QStringList{"reset", "close", "open"} << parallelClosed;
+        QTest::newRow("parallel, reset and reopened, key open")
+            << "parallel" << QStringList{"key"} + parallelEdits + QStringList{"reset", "close", "open"}
+            << parallelOpen;
+    }
+    void resetAndReopen() {
+        QFETCH(QString, which);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        which == QLatin1String("series") ? startSeries() : startParallel();
+        const Window& w = window(which);
+        for (const QString& step : steps)
+            w.run(step);
+        QVERIFY(w.form->Visible());
+        checkShown(w, expected);
+    }
+
     // Shown modally, as the main window's tree shows them: "Close" ends the wait; the series window
     // is unloaded, the parallel one only hidden and shown again as it was.
     void modalShow() {
         testing::Student& student = *student_;
+        // The parallel window stays loaded between tests: it starts hidden, with the defaults and
+        // the key closed, whatever the test before left.
+        startParallel();
+        student.click(*parallel.close);
         student.onModal("frmSeries", [&](ui::Form&) {
             series.type("cells", "2");
             student.click(*series.close);
