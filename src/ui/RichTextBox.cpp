@@ -1,7 +1,7 @@
 #include "ui/RichTextBox.h"
 
-#include "ui/RtfReader.h"
 #include "ui/AppObjects.h"
+#include "ui/RtfReader.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
