@@ -6,7 +6,7 @@
 #include "core/shell/Books.h"
 #include "core/shell/Class1.h"
 #include "core/shell/NumberText.h"
-#include "ui/RtfReader.h"
+#include "ui/text/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>

@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "core/plotting/GraphSheet.h"
 #include "core/shell/Class1.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/plotting/frmGraph.h"
 
 #include <QApplication>

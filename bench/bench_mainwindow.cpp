@@ -4,8 +4,8 @@
 #include "support/BookFixture.h"
 #include "core/shell/Class1.h"
 #include "windows/shell/frmSpeaker.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "core/shell/NumberText.h"
 #include "windows/solvers/ParabolaDrawing.h"
 #include "windows/solvers/frmQuad.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -3,7 +3,7 @@
 // enlarged graph with its two lines drawn. Prints medians in milliseconds.
 #include "BenchSupport.h"
 #include "core/shell/Class1.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/solvers/frmChart.h"
 #include "windows/solvers/frmSimEq.h"
 

@@ -7,7 +7,7 @@
 #include "support/AllWindows.h"
 #include "support/Robustness.h"
 #include "ui/Controls.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,10 +8,10 @@
 #include "app/Main.h"
 #include "core/shell/Books.h"
 #include "core/shell/Class1.h"
-#include "ui/AppObjects.h"
-#include "ui/ProgramFonts.h"
-#include "ui/RtfReader.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/ProgramFonts.h"
+#include "ui/text/RtfReader.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/shell/frmSpeaker.h"
 
 #include <QApplication>

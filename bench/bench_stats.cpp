@@ -3,7 +3,7 @@
 // 10,000 raw numbers, ungrouped and grouped. Prints the medians in milliseconds.
 #include "BenchSupport.h"
 #include "core/plotting/Stats.h"
-#include "ui/Chart.h"
+#include "ui/chart/Chart.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "core/shell/Class1.h"
 #include "windows/tables/frmLog.h"
 #include "windows/tables/frmTrig.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

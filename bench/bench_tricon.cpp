@@ -7,8 +7,8 @@
 #include "BenchSupport.h"
 #include "core/plotting/TriconGeometry.h"
 #include "core/plotting/TriconPacing.h"
-#include "ui/Runtime.h"
-#include "ui/Waiting.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/runtime/Waiting.h"
 #include "windows/plotting/frmTricon.h"
 
 #include <QApplication>

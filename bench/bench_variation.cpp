@@ -4,7 +4,7 @@
 // frame (16 ms).
 #include "BenchSupport.h"
 #include "core/shell/Class1.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/solvers/frmVariation.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "core/shell/Class1.h"
 #include "windows/shell/frmSpeaker.h"
 #include "windows/shell/frmSplash.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "windows/shell/ToolWindows.h"
 
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
 #include "windows/diary/frmDiary.h"

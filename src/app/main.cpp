@@ -1,7 +1,7 @@
 #include "app/Main.h"
-#include "ui/AppObjects.h"
-#include "ui/ProgramFonts.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/ProgramFonts.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "core/shell/Class1.h"
 #include "support/FakeScreen.h"
 #include "support/Student.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/shell/frmSpeaker.h"
 #include "windows/shell/frmSplash.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/shell/Class1.h"
 #include "core/shell/SystemInfo.h"
-#include "ui/AppObjects.h"
+#include "ui/runtime/AppObjects.h"
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
 #include "windows/diary/frmDiary.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Every window of the program, for the checks that run over all of them (the robustness driver,
 // the soak benchmark). A new window adds its row in AllWindows.cpp.
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // A display of any size and resolution, for the start-up and display-change cases.
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 namespace testing {
 

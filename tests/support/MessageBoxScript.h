@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes in tests: a script of the boxes a test expects, each with its answer. An unexpected
 // box fails the test and gets the first button's answer.
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "support/ModalDriver.h"
 
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // Drives modal windows from inside their modal loop: each expected window gets a callback that acts
 // as the student would and closes it. A window left open, or one that nobody expected, is closed by
 // force and reported, so no test hangs.
-#include "ui/Form.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Form.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QStringList>
 #include <deque>

@@ -3,8 +3,8 @@
 #include "support/MessageBoxScript.h"
 #include "support/Typing.h"
 #include "ui/Controls.h"
-#include "ui/Runtime.h"
-#include "ui/TabControl.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/controls/TabControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,7 @@
 //
 // Every window is run over many seeds by tst_robustness and by the soak benchmark, from the table in
 // support/AllWindows.cpp: a new window adds its row there.
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,11 +2,11 @@
 
 #include "app/ToolWindows.h"
 #include "support/Typing.h"
-#include "ui/Calendar.h"
-#include "ui/Grid.h"
-#include "ui/TabControl.h"
-#include "ui/Toolbar.h"
-#include "ui/TreeView.h"
+#include "ui/controls/Calendar.h"
+#include "ui/views/Grid.h"
+#include "ui/controls/TabControl.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/views/TreeView.h"
 #include "windows/shell/ToolWindows.h"
 
 #include <QAbstractItemModel>

@@ -24,8 +24,8 @@
 // not loaded fails the test too: a student cannot reach it. A disabled control takes the click and
 // does nothing, as for the student.
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Form.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QDate>
 #include <QStringList>

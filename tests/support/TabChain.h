@@ -1,7 +1,7 @@
 #pragma once
 // Walks a window's Tab chain as a student does and checks it against the design's order.
-#include "ui/Control.h"
-#include "ui/Form.h"
+#include "ui/runtime/Control.h"
+#include "ui/runtime/Form.h"
 
 #include <QString>
 #include <vector>

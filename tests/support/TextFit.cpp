@@ -1,6 +1,6 @@
 #include "support/TextFit.h"
 
-#include "ui/Control.h"
+#include "ui/runtime/Control.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 //
 // Labels (word-wrapped ones at their width), buttons, check boxes and options, one-line boxes,
 // combo boxes and frame captions are measured; multi-line boxes scroll and are left out.
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 
 #include <QStringList>
 

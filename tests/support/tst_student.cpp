@@ -2,7 +2,7 @@
 // clicks that a disabled control ignores, Enter and Escape on the window's buttons, Tab, message
 // boxes by order and by title, modal windows, and opening a tool window as the menu tree does.
 #include "support/Student.h"
-#include "ui/Calendar.h"
+#include "ui/controls/Calendar.h"
 #include "windows/solvers/frmQuad.h"
 
 #include <QTest>

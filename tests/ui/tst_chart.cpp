@@ -1,6 +1,6 @@
 // The chart: its data grid without drawing, the scene each kind lays out (bar heights, pie angles,
 // the polygon's ends, 3-D faces), and painting every kind into an image.
-#include "ui/Chart.h"
+#include "ui/chart/Chart.h"
 
 #include <QImage>
 #include <QPainter>

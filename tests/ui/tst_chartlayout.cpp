@@ -1,7 +1,7 @@
 // The chart's layout as geometry, without painting: where the category names go under the axis in
 // 2-D and along the front edge in 3-D, in the statistics window's chart size and font.
-#include "ui/ChartLayout.h"
-#include "ui/Control.h"
+#include "ui/chart/ChartLayout.h"
+#include "ui/runtime/Control.h"
 
 #include <QFontMetricsF>
 #include <QtTest>

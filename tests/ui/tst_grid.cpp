@@ -1,11 +1,11 @@
 // The grid: its shape, texts and widths, clearing, removing and sorting rows, the current cell
 // moved by the program (no EnterCell) and by the student (EnterCell), key presses that edit
 // nothing by themselves, focus events, the redraw switch and cells outside the grid.
-#include "ui/AppObjects.h"
+#include "ui/runtime/AppObjects.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Grid.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/Grid.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QHeaderView>
 #include <QTableView>

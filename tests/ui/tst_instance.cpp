@@ -1,7 +1,7 @@
 // The single-instance lock as the start meets it: only a live copy of the program ends a start; a
 // stale, empty, garbled or unreadable lock is taken over; a lock that cannot be made lets the program
 // run and says so on stderr. And the private runtime folder given when the session has none.
-#include "ui/AppObjects.h"
+#include "ui/runtime/AppObjects.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // them, the operation log and the current point, arcs and aspects at their limits, printed text and
 // its metrics, drawings that stay while hidden, and the pointer events in scale units.
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/PictureBox.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/PictureBox.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QApplication>
 #include <QMouseEvent>

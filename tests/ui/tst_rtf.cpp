@@ -1,5 +1,5 @@
 // The rich-text reader of the lesson books.
-#include "ui/RtfReader.h"
+#include "ui/text/RtfReader.h"
 
 #include <QRandomGenerator>
 #include <QTextBlock>

@@ -6,11 +6,11 @@
 #include "support/ModalDriver.h"
 #include "support/TabChain.h"
 #include "support/Typing.h"
-#include "ui/AppObjects.h"
+#include "ui/runtime/AppObjects.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Runtime.h"
-#include "ui/TreeView.h"
+#include "ui/runtime/Form.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/views/TreeView.h"
 
 #include <QComboBox>
 #include <QLineEdit>

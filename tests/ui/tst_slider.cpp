@@ -1,9 +1,9 @@
 // The slider: program writes raise Change inside the write and keep the value in range; the
 // student's keys, track clicks and drags raise Scroll, Change and Click as a track bar does; an
 // upright slider has its minimum at the top; a new load starts from the design values.
-#include "ui/Form.h"
-#include "ui/Runtime.h"
-#include "ui/Slider.h"
+#include "ui/runtime/Form.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/controls/Slider.h"
 
 #include <QSlider>
 #include <QStyle>

@@ -1,11 +1,11 @@
 // The tabbed dialog: design values, child positions measured from the control's corner (strip
 // included), the current tab written by the program and chosen by the student, and the focus kept
 // off the tabs that are not in front.
-#include "ui/AppObjects.h"
+#include "ui/runtime/AppObjects.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Runtime.h"
-#include "ui/TabControl.h"
+#include "ui/runtime/Form.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/controls/TabControl.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 // or finished; a second paced body does not start; and no window is deleted under a running handler.
 #include "support/Student.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Runtime.h"
-#include "ui/Waiting.h"
+#include "ui/runtime/Form.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/runtime/Waiting.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

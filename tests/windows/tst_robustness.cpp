@@ -2,7 +2,7 @@
 // clicks must never let a fault reach the runtime's net or end the program.
 #include "support/AllWindows.h"
 #include "support/Robustness.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "support/AllWindows.h"
 #include "support/Student.h"
 #include "support/TextFit.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
 #include "windows/solvers/frmQuad.h"

@@ -4,7 +4,7 @@
 #include "core/circuits/DecimalKeyFilter.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/ScopedValue.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/circuits/CircuitBoxes.h"
 
 ui::FormHandle<frmParallelForm> frmParallel;

@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/Controls.h"
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 #include "windows/circuits/CircuitDrawing.h"
 
 #include <cstdint>

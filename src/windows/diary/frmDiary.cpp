@@ -1,8 +1,8 @@
 #include "windows/diary/frmDiary.h"
 #include "core/shell/ScopedValue.h"
 
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 
 ui::FormHandle<frmDiaryForm> frmDiary;
 

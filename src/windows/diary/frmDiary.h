@@ -1,8 +1,8 @@
 #pragma once
 #include "core/diary/DiaryStore.h"
-#include "ui/Calendar.h"
+#include "ui/controls/Calendar.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 
 #include <memory>
 

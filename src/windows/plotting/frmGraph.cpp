@@ -4,8 +4,8 @@
 #include "core/shell/NumberText.h"
 #include "core/shell/Random.h"
 #include "core/shell/ScopedValue.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/solvers/frmQuad.h"
 
 #include <QFontMetricsF>

@@ -1,10 +1,10 @@
 #pragma once
 #include "core/plotting/GraphPoints.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Grid.h"
-#include "ui/PictureBox.h"
-#include "ui/Waiting.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/Grid.h"
+#include "ui/views/PictureBox.h"
+#include "ui/runtime/Waiting.h"
 
 #include <cstdint>
 #include <functional>

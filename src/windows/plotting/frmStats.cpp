@@ -3,8 +3,8 @@
 #include "core/shell/Class1.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/Random.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/solvers/frmQuad.h"
 
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
 #pragma once
 #include "core/plotting/Stats.h"
-#include "ui/Chart.h"
+#include "ui/chart/Chart.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Grid.h"
-#include "ui/Slider.h"
-#include "ui/TabControl.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/Grid.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/TabControl.h"
 
 #include <array>
 #include <vector>

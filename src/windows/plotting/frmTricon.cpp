@@ -2,7 +2,7 @@
 
 #include "core/shell/NumberText.h"
 #include "core/shell/ScopedValue.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -2,10 +2,10 @@
 #include "core/plotting/TriconGeometry.h"
 #include "core/plotting/TriconPacing.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/PictureBox.h"
-#include "ui/Slider.h"
-#include "ui/Waiting.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/PictureBox.h"
+#include "ui/controls/Slider.h"
+#include "ui/runtime/Waiting.h"
 
 #include <array>
 

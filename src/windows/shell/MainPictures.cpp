@@ -1,6 +1,6 @@
 #include "windows/shell/MainPictures.h"
 
-#include "ui/AppObjects.h"
+#include "ui/runtime/AppObjects.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -4,8 +4,8 @@
 #include "core/shell/NumberText.h"
 #include "core/shell/Paths.h"
 #include "core/shell/SystemInfo.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/shell/MainPictures.h"
 
 #include <QFileInfo>

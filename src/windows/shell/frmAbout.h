@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/RichTextBox.h"
+#include "ui/runtime/Form.h"
+#include "ui/text/RichTextBox.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #pragma once
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/ImageList.h"
-#include "ui/RichTextBox.h"
-#include "ui/SymbolButton.h"
-#include "ui/Toolbar.h"
-#include "ui/TreeView.h"
+#include "ui/runtime/Form.h"
+#include "ui/controls/ImageList.h"
+#include "ui/text/RichTextBox.h"
+#include "ui/controls/SymbolButton.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/views/TreeView.h"
 
 // The main window: the reader pane, the menu tree that slides over it, and the toolbar.
 class frmSpeakerForm : public ui::Form {

@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/Controls.h"
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 
 // The splash window shown while the program builds its tables and loads the main window.
 class frmSplashForm : public ui::Form {

@@ -1,8 +1,8 @@
 #include "windows/solvers/ParabolaDrawing.h"
 
 #include "core/shell/NumberText.h"
-#include "ui/AppObjects.h"
-#include "ui/PictureBox.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/views/PictureBox.h"
 
 #include <QColor>
 #include <algorithm>

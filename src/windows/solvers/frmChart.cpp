@@ -3,7 +3,7 @@
 #include "core/shell/Class1.h"
 #include "core/shell/NumberText.h"
 #include "core/solvers/QuadSteps.h"
-#include "ui/AppObjects.h"
+#include "ui/runtime/AppObjects.h"
 #include "windows/solvers/ParabolaDrawing.h"
 #include "windows/solvers/frmQuad.h"
 #include "windows/solvers/frmSimEq.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/PictureBox.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/PictureBox.h"
 
 // The enlarged graph: the parabola of the quadratic solver or the two lines of the
 // simultaneous-equation solver, whichever of the two windows is showing. It takes nothing and

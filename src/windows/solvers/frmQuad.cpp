@@ -2,8 +2,8 @@
 
 #include "core/shell/NumberText.h"
 #include "core/shell/Random.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/solvers/ParabolaDrawing.h"
 #include "windows/solvers/frmChart.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/solvers/QuadSteps.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/PictureBox.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/PictureBox.h"
 
 #include <QPixmap>
 #include <QString>

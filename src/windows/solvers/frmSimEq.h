@@ -1,7 +1,7 @@
 #pragma once
 #include "core/solvers/SimEqSteps.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 
 #include <QStringList>
 #include <array>

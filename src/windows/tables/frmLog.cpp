@@ -3,7 +3,7 @@
 #include "core/shell/Class1.h"
 #include "core/shell/NumberText.h"
 #include "core/tables/TableLookup.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 ui::FormHandle<frmLogForm> frmLog;
 

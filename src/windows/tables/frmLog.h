@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Grid.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/Grid.h"
 
 // The four-figure logarithm and antilogarithm tables in one grid, switched by a button, with a
 // search that names the row and column of a typed number and moves the current cell there.

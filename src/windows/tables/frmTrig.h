@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Grid.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/Grid.h"
 
 #include "core/shell/Class1.h"
 

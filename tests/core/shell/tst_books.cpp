@@ -2,7 +2,7 @@
 #include "BookLines.h"
 #include "core/shell/Books.h"
 #include "core/shell/Class1.h"
-#include "ui/RtfReader.h"
+#include "ui/text/RtfReader.h"
 
 #include <QDir>
 #include <QDirIterator>

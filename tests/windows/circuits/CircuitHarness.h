@@ -4,7 +4,7 @@
 // back the texts of its boxes, captions and key circle.
 #include "support/Student.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
+#include "ui/runtime/Form.h"
 
 #include <QTest>
 #include <functional>

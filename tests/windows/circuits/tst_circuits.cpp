@@ -7,7 +7,7 @@
 #include "core/shell/NumberText.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
 

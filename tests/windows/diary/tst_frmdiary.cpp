@@ -4,8 +4,8 @@
 #include "support/ModalDriver.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/diary/frmDiary.h"
 
 #include <QAbstractItemModel>

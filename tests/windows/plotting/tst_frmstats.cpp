@@ -6,8 +6,8 @@
 #include "support/Robustness.h"
 #include "support/Student.h"
 #include "support/TabChain.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/plotting/frmStats.h"
 #include "windows/solvers/frmQuad.h"
 

@@ -5,8 +5,8 @@
 #include "support/Robustness.h"
 #include "support/Student.h"
 #include "support/TabChain.h"
-#include "ui/Runtime.h"
-#include "ui/Waiting.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/runtime/Waiting.h"
 #include "windows/plotting/frmTricon.h"
 
 #include <QAbstractButton>

@@ -5,8 +5,8 @@
 #include "support/BookFixture.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/shell/frmAbout.h"
 
 #include <QPushButton>

@@ -4,8 +4,8 @@
 #include "core/shell/Random.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/solvers/frmQuad.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "core/tables/TableLookup.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/tables/frmLog.h"
 #include "windows/tables/frmTrig.h"
 
