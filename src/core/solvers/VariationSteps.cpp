@@ -38,46 +38,76 @@ bool isWhole(double v) {
     return std::isfinite(v) && v == std::floor(v);
 }
 
-// The real value whose power p is `base`: base^(1/p). A negative base has one only when p is an odd
-// whole number (a fractional or even power of a real number is never negative).
-double realRoot(double base, double p) {
-    if (p == 1) return base;
-    if (base < 0) {
-        if (isWhole(p) && std::fmod(std::fabs(p), 2.0) == 1.0) return -std::pow(-base, 1.0 / p);
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return std::pow(base, 1.0 / p);
+// The entry "0.33" stands for one third, exactly: the field keeps the entry's value (so its text
+// stays " .33"), and every power worked out with it uses the third.
+constexpr float kThirdEntry = 0.33f;
+bool isThird(float p) {
+    return p == kThirdEntry;
 }
+double exponentOf(float p) {
+    return isThird(p) ? 1.0 / 3.0 : double(p);
+}
+
+// base to the power p; NaN for a negative base under a fractional power (no real value here).
+double raise(double base, float p) {
+    if (isThird(p)) return base < 0 ? std::numeric_limits<double>::quiet_NaN() : std::cbrt(base);
+    if (p == 0.5f) return base < 0 ? std::numeric_limits<double>::quiet_NaN() : std::sqrt(base);
+    return std::pow(base, double(p));
+}
+
+// The real value whose power p is `base`. A negative base has one only when p is an odd whole
+// number: a fractional or even power of a real number is never negative.
+double realRoot(double base, float p) {
+    const double e = exponentOf(p);
+    if (e == 1) return base;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (isThird(p)) return base < 0 ? nan : base * base * base;
+    if (e == 0.5) return base < 0 ? nan : base * base;
+    if (e == 2) return base < 0 ? nan : std::sqrt(base);
+    if (e == 3) return std::cbrt(base);
+    if (base < 0) {
+        if (isWhole(e) && std::fmod(std::fabs(e), 2.0) == 1.0) return -std::pow(-base, 1.0 / e);
+        return nan;
+    }
+    return std::pow(base, 1.0 / e);
+}
+
+// The words for taking the root of the other power p of a quotient (none for the power 1).
+QString rootWords(float p) {
+    const double e = exponentOf(p);
+    if (e == 1) return {};
+    if (e == 2) return QStringLiteral(", and taking the square root of the quotient");
+    if (e == 3) return QStringLiteral(", and taking the cube root of the quotient");
+    if (e == 0.5) return QStringLiteral(", and squaring the quotient");
+    if (isThird(p)) return QStringLiteral(", and cubing the quotient");
+    return QStringLiteral(", and raising the quotient to the power ") + S(1.0f) + QStringLiteral("/") + S(p);
+}
+
+// A display pattern's text with a 0 before the point when the pattern writes no digit at all.
+QString patternText(double v, const QString& pattern) {
+    const QString text = displayPattern(v, pattern);
+    for (QChar c : text)
+        if (c.isDigit()) return text;
+    return QStringLiteral("0") + text;
+}
+const QString kPattern4 = QStringLiteral("####.####");
+const QString kPattern10 = QStringLiteral("####.##########");
 
 // ---- refusals --------------------------------------------------------------------------------------
 
-VariationPress refused(const QString& why) {
+VariationPress refused(VariationRefusal why, GivenValue variable = GivenValue::None) {
     VariationPress r;
     r.outcome = VariationOutcome::Refused;
     r.refusal = why;
+    r.refusalVariable = variable;
     return r;
 }
 
-VariationPress negativeFractional() {
-    return refused(QStringLiteral(
-        "A negative number cannot be raised to the power 0.5 or 0.33. Please enter values of x and y "
-        "that are not negative, or choose a whole power."));
-}
-VariationPress tooLarge() {
-    return refused(QStringLiteral(
-        "The values are too large or too small to be worked out here. Please enter smaller values "
-        "or smaller powers."));
-}
-VariationPress noRealValue(const char* variable) {
-    return refused(QStringLiteral("There is no real value of %1 for this value. Please enter another value.")
-                       .arg(QLatin1String(variable)));
-}
-
 // Whether a power of a field is usable: a real, finite value within the single range.
-enum class PowerCheck { Ok, NegativeFractional, OutOfRange };
-PowerCheck check(double power) {
-    if (std::isnan(power)) return PowerCheck::NegativeFractional;
-    return fitsSingle(power) ? PowerCheck::Ok : PowerCheck::OutOfRange;
+std::optional<VariationPress> checkPower(double power) {
+    if (std::isnan(power)) return refused(VariationRefusal::NegativeUnderFraction);
+    if (!fitsSingle(power)) return refused(VariationRefusal::OutOfRange);
+    return std::nullopt;
 }
 
 // x and y of step 1 raised to their powers, in double precision from the single fields they go into.
@@ -89,13 +119,12 @@ std::optional<VariationPress> raiseInputs(const VariationInputs& in, double px, 
     p.y = leading(in.y);
     p.px = px;
     p.py = py;
-    if (!fitsSingle(p.x) || !fitsSingle(p.y) || !fitsSingle(px) || !fitsSingle(py)) return tooLarge();
-    p.xp = std::pow(double(float(p.x)), double(float(px)));
-    p.yp = std::pow(double(float(p.y)), double(float(py)));
-    for (double v : {p.xp, p.yp}) {
-        if (check(v) == PowerCheck::NegativeFractional) return negativeFractional();
-        if (check(v) == PowerCheck::OutOfRange) return tooLarge();
-    }
+    if (!fitsSingle(p.x) || !fitsSingle(p.y) || !fitsSingle(px) || !fitsSingle(py))
+        return refused(VariationRefusal::OutOfRange);
+    p.xp = raise(double(float(p.x)), float(px));
+    p.yp = raise(double(float(p.y)), float(py));
+    for (double v : {p.xp, p.yp})
+        if (auto refusal = checkPower(v)) return refusal;
     return std::nullopt;
 }
 void store(std::array<float, 7>& V, const Powers& p) {
@@ -105,14 +134,18 @@ void store(std::array<float, 7>& V, const Powers& p) {
     V[3] = float(p.py);
 }
 
-// The smallest magnitude the four-decimal pattern shows as a number (a smaller one shows as ".").
+// The smallest magnitude the four-decimal pattern shows as other than 0.
 constexpr double kPattern4Least = 0.00005;
+
+GivenValue other(GivenValue v) {
+    return v == GivenValue::X ? GivenValue::Y : GivenValue::X;
+}
 
 } // namespace
 
 // ---- fixed texts -----------------------------------------------------------------------------------
 
-QString VariationSolver::directDescription() {
+QString VariationSolver::directHelp() {
     return QStringLiteral(
                "To start solving, you must first fill in the values of x and y which are given in the "
                "problem "
@@ -129,7 +162,7 @@ QString VariationSolver::directDescription() {
                "will be 3.");
 }
 
-QString VariationSolver::inverseDescription() {
+QString VariationSolver::inverseHelp() {
     return QStringLiteral(
                "To start solving, you must first fill in the values of x and y which are given in the "
                "problem "
@@ -180,11 +213,11 @@ VariationPress VariationSolver::pressDirect(const VariationInputs& in) {
     const std::int16_t before = stepcount;
     advance();
     VariationPress r;
-    if (stepcount >= 1 && stepcount <= 5) {
+    if (stepcount >= 1 && stepcount <= kDirectSteps) {
         try {
             r = directStep(stepcount, in);
         } catch (const Fault&) {
-            r = tooLarge();
+            r = refused(VariationRefusal::OutOfRange);
         }
     } else {
         r.stepEnabled = false;
@@ -197,11 +230,11 @@ VariationPress VariationSolver::pressInverse(const VariationInputs& in) {
     const std::int16_t before = stepcount;
     advance();
     VariationPress r;
-    if (stepcount >= 1 && stepcount <= 4) {
+    if (stepcount >= 1 && stepcount <= kInverseSteps) {
         try {
             r = inverseStep(stepcount, in);
         } catch (const Fault&) {
-            r = tooLarge();
+            r = refused(VariationRefusal::OutOfRange);
         }
     }
     if (r.outcome == VariationOutcome::Refused) stepcount = before;
@@ -218,15 +251,13 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
         Powers p;
         if (auto refusal = raiseInputs(in, readLeading(in.px), readLeading(in.py), p)) return *refusal;
         const double xp = p.xp, yp = p.yp;
-        if (float(yp) == 0)
-            return refused(QStringLiteral("The value of y must not be 0, because k is found by dividing by y "
-                                          "to its power. Please enter a value of y other than 0."));
-        if (!fitsSingle(double(float(xp)) / double(float(yp)))) return tooLarge();
+        if (float(yp) == 0) return refused(VariationRefusal::ZeroY);
+        if (!fitsSingle(double(float(xp)) / double(float(yp)))) return refused(VariationRefusal::OutOfRange);
         store(V, p);
-        r.powersLine = S(roundTo(xp, 4)) + QStringLiteral("  =  ") + S(roundTo(yp, 4)) + QStringLiteral("k");
+        r.xPowered = S(roundTo(xp, 4));
+        r.yPowered = S(roundTo(yp, 4));
         r.lockInputs = true;
         r.enableRefresh = true;
-        r.nextCaption = QStringLiteral("Proceed to step 2");
         r.explanation =
             QStringLiteral("Step 1: In this step, we calculate the values of x and y by raising them "
                            "to their specified powers, which are ") +
@@ -235,8 +266,8 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
         return r;
     }
     case 2: {
-        const double xp = std::pow(double(V[0]), double(V[2]));
-        const double yp = std::pow(double(V[1]), double(V[3]));
+        const double xp = raise(double(V[0]), V[2]);
+        const double yp = raise(double(V[1]), V[3]);
         V[4] = float(xp / yp);
         V[5] = float(xp);
         V[6] = float(yp);
@@ -257,9 +288,8 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
             V[6] = -V[6];
         }
         const bool fraction = V[6] != 1;
-        r.kLine = QStringLiteral("k   =   ") + S(V[5]);
+        r.kNumerator = S(V[5]);
         if (fraction) r.kDenominator = S(V[6]);
-        r.nextCaption = QStringLiteral("Proceed to step 3");
         r.explanation =
             QStringLiteral("Step 2: In this step we calculate the value of k, by dividing the value "
                            "of x which is ") +
@@ -269,26 +299,18 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
         if (fraction) r.explanation += QStringLiteral("/") + S(V[6]);
         return r;
     }
-    case 3: {
-        if (V[6] != 1) {
-            r.equationLine = QStringLiteral("x   =   ") + S(V[5]) + QStringLiteral("   y");
-            r.equationDenominator = S(V[6]);
-        } else {
-            r.equationLine = QStringLiteral("x   =  ") + S(V[5]) + QStringLiteral("y");
-        }
-        r.equationForm = QStringLiteral("x   =   ky");
-        r.nextCaption = QStringLiteral("Proceed to step 4");
+    case 3:
+        r.kNumerator = S(V[5]);
+        if (V[6] != 1) r.kDenominator = S(V[6]);
         r.explanation = QStringLiteral("Step 3: In this step we evaluate the equation of variation by "
                                        "substituting the value of k in the equation") +
                         NL + QStringLiteral("x   =   k y") + NL +
                         QStringLiteral("Hence, the equation of variation is: x   =   ") + S(V[4]) +
                         QStringLiteral("y");
         return r;
-    }
     case 4:
         r.askNewValue = true;
         r.stepEnabled = false;
-        r.nextCaption = QStringLiteral("Proceed to step 5");
         r.explanation =
             QStringLiteral("Step 4: In this step, enter the value given of either x or y, so we can "
                            "use the equation of variation to find the other value");
@@ -297,33 +319,29 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
         break;
     }
 
-    // Step 5: the other variable from the one value given.
+    // The last step: the other variable from the one value given.
     const bool xGiven = !trimBlanks(in.newX).isEmpty() && trimBlanks(in.newY).isEmpty();
     const bool yGiven = trimBlanks(in.newX).isEmpty() && !trimBlanks(in.newY).isEmpty();
     if (!xGiven && !yGiven) {
         r.lockNewValues = true;
         r.stepEnabled = false;
-        r.refusal = QStringLiteral("Please enter the value of only one variable, either x or y");
+        r.refusal = VariationRefusal::NotOneValue;
         return r;
     }
     const double v = xGiven ? leading(in.newX) : leading(in.newY);
-    if (!fitsSingle(v)) return tooLarge();
+    if (!fitsSingle(v)) return refused(VariationRefusal::OutOfRange);
     const float given = float(v);
-    const double givenPower = std::pow(double(given), double(xGiven ? V[2] : V[3]));
-    if (check(givenPower) == PowerCheck::NegativeFractional) return negativeFractional();
-    if (check(givenPower) == PowerCheck::OutOfRange) return tooLarge();
+    const double givenPower = raise(double(given), xGiven ? V[2] : V[3]);
+    if (auto refusal = checkPower(givenPower)) return *refusal;
     if (xGiven) {
-        if (V[5] == 0)
-            return refused(QStringLiteral("Here k is 0, so x is 0 for every y and y cannot be found from x. "
-                                          "Please enter a value of y instead."));
-        const double y = realRoot(givenPower * double(V[6]) / double(V[5]), double(V[3]));
-        const double yByK = realRoot(givenPower / double(V[4]), double(V[3]));
-        if (std::isnan(y) || std::isnan(yByK)) return noRealValue("y");
-        if (!std::isfinite(y) || !std::isfinite(yByK)) return tooLarge();
+        if (V[5] == 0) return refused(VariationRefusal::ZeroK);
+        const double y = realRoot(givenPower * double(V[6]) / double(V[5]), V[3]);
+        const double yByK = realRoot(givenPower / double(V[4]), V[3]);
+        if (std::isnan(y) || std::isnan(yByK)) return refused(VariationRefusal::NoRealValue, GivenValue::Y);
+        if (!std::isfinite(y) || !std::isfinite(yByK)) return refused(VariationRefusal::OutOfRange);
         V[0] = given;
         r.given = GivenValue::X;
-        r.resultLine = QStringLiteral("y = ") + displayPattern(y, QStringLiteral("####.##########"));
-        r.resultForm = QStringLiteral("y      =      x");
+        r.result = patternText(y, kPattern10);
         r.explanation =
             QStringLiteral("Step 5: This is the final step. You have entered the value of x, and we "
                            "will now calculate the value of y accordingly by dividing the value of "
@@ -332,14 +350,13 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
             QStringLiteral(" by the value of k, which is ") + S(V[4]) + QStringLiteral(". ") + NL +
             QStringLiteral(" Therefore, the value of y comes out to be ") + S(yByK);
     } else {
-        const double x = realRoot(givenPower * double(V[5]) / double(V[6]), double(V[2]));
-        const double xByK = realRoot(double(V[4]) * givenPower, double(V[2]));
-        if (std::isnan(x) || std::isnan(xByK)) return noRealValue("x");
-        if (!std::isfinite(x) || !std::isfinite(xByK)) return tooLarge();
+        const double x = realRoot(givenPower * double(V[5]) / double(V[6]), V[2]);
+        const double xByK = realRoot(double(V[4]) * givenPower, V[2]);
+        if (std::isnan(x) || std::isnan(xByK)) return refused(VariationRefusal::NoRealValue, GivenValue::X);
+        if (!std::isfinite(x) || !std::isfinite(xByK)) return refused(VariationRefusal::OutOfRange);
         V[1] = given;
         r.given = GivenValue::Y;
-        r.resultForm = QStringLiteral("x      =         ky");
-        r.resultLine = QStringLiteral("x = ") + displayPattern(x, QStringLiteral("####.##########"));
+        r.result = patternText(x, kPattern10);
         r.explanation =
             QStringLiteral("Step 5: This is the final step. You have entered the value of y, and we "
                            "will now calculate the value of x accordingly by multiplying the value "
@@ -359,26 +376,19 @@ VariationPress VariationSolver::inverseStep(int step, const VariationInputs& in)
     r.step = step;
     switch (step) {
     case 1: {
-        if (!isNumeric(in.px) || !isNumeric(in.py))
-            return refused(QStringLiteral("The powers of x and y must be numbers. Please choose a power from "
-                                          "the list, or type a number such as 2 or 0.5."));
+        if (!isNumeric(in.px) || !isNumeric(in.py)) return refused(VariationRefusal::PowerNotNumber);
         const double px = readStrict(in.px), py = readStrict(in.py);
         if (fitsSingle(px) && fitsSingle(py) && (float(px) == 0 || float(py) == 0))
-            return refused(QStringLiteral("The power of x or y cannot be zero, because a number to the power "
-                                          "zero is 1. Please choose another power."));
+            return refused(VariationRefusal::ZeroPower);
         Powers p;
         if (auto refusal = raiseInputs(in, px, py, p)) return *refusal;
         const double product = p.xp * p.yp;
-        if (!fitsSingle(product)) return tooLarge();
-        if (std::fabs(product) < kPattern4Least)
-            return refused(
-                QStringLiteral("The value of k comes out as 0 (below 0.00005), so x and y do not vary "
-                               "inversely. Please enter values of x and y other than 0."));
+        if (!fitsSingle(product)) return refused(VariationRefusal::OutOfRange);
+        if (std::fabs(product) < kPattern4Least) return refused(VariationRefusal::KTooSmall);
         store(V, p);
-        V[4] = readStrictSingle(displayPattern(product, QStringLiteral("####.####")));
+        V[4] = readStrictSingle(patternText(product, kPattern4));
         r.enableRefresh = true;
-        r.kLine = QStringLiteral("K    =    ") + S(V[4]);
-        r.nextCaption = QStringLiteral("Proceed to step 2");
+        r.k = S(V[4]);
         r.explanation =
             QStringLiteral("Step 1: In this step we calculate the value of k, by multiplying x which is ") +
             S(V[0]) + QStringLiteral(" to the power ") + S(V[2]) +
@@ -387,8 +397,7 @@ VariationPress VariationSolver::inverseStep(int step, const VariationInputs& in)
         return r;
     }
     case 2:
-        r.equationLine = QStringLiteral("XY    =    ") + S(V[4]);
-        r.nextCaption = QStringLiteral("Proceed to step 3");
+        r.k = S(V[4]);
         r.explanation =
             QStringLiteral("Step 2: In this step we have obtained the equation of variation by "
                            "substituting the value of k in 'xy = k'. Hence, the equation of variation "
@@ -398,7 +407,6 @@ VariationPress VariationSolver::inverseStep(int step, const VariationInputs& in)
     case 3:
         r.askNewValue = true;
         r.stepEnabled = false;
-        r.nextCaption = QStringLiteral("Proceed to step 4");
         r.explanation =
             QStringLiteral("Step 3: In this step you must provide either a value for x or for y but not "
                            "both. The computer will then calculate the respective value of x or y by "
@@ -408,50 +416,40 @@ VariationPress VariationSolver::inverseStep(int step, const VariationInputs& in)
         break;
     }
 
-    // Step 4: the other variable, k over the given value to its power, then to the other power's root.
-    const bool xGiven = !trimBlanks(in.newX).isEmpty();
+    // The last step: k over the given value to its power, then the root of the other power.
+    const GivenValue givenVariable = trimBlanks(in.newX).isEmpty() ? GivenValue::Y : GivenValue::X;
+    const bool xGiven = givenVariable == GivenValue::X;
     const double v = xGiven ? leading(in.newX) : leading(in.newY);
-    const char* name = xGiven ? "x" : "y";
-    if (!fitsSingle(v)) return tooLarge();
+    if (!fitsSingle(v)) return refused(VariationRefusal::OutOfRange);
     const float given = float(v);
-    const double givenPower = std::pow(double(given), double(xGiven ? V[2] : V[3]));
-    if (check(givenPower) == PowerCheck::NegativeFractional) return negativeFractional();
+    const float givenPowerOf = xGiven ? V[2] : V[3], otherPowerOf = xGiven ? V[3] : V[2];
+    const double givenPower = raise(double(given), givenPowerOf);
+    if (std::isnan(givenPower)) return refused(VariationRefusal::NegativeUnderFraction);
     if (given == 0 || givenPower == 0 || !std::isfinite(givenPower))
-        return refused(
-            QStringLiteral("The value of %1 must not be 0, because k is divided by it. Please enter a "
-                           "value of %1 other than 0.")
-                .arg(QLatin1String(name)));
-    const double R = realRoot(double(V[4]) / givenPower, double(xGiven ? V[3] : V[2]));
-    if (std::isnan(R)) return noRealValue(xGiven ? "y" : "x");
-    if (!fitsSingle(R)) return tooLarge();
-    if (std::fabs(R) < kPattern4Least)
-        return refused(
-            QStringLiteral("The value of %1 comes out smaller than 0.00005, too small to be shown here. "
-                           "Please enter a smaller value of %2.")
-                .arg(QLatin1String(xGiven ? "y" : "x"), QLatin1String(name)));
-    const QString T = S(readStrict(displayPattern(R, QStringLiteral("####.####"))));
-    r.given = xGiven ? GivenValue::X : GivenValue::Y;
-    if (xGiven) {
+        return refused(VariationRefusal::ZeroGiven, givenVariable);
+    const double R = realRoot(double(V[4]) / givenPower, otherPowerOf);
+    if (std::isnan(R)) return refused(VariationRefusal::NoRealValue, other(givenVariable));
+    if (!fitsSingle(R)) return refused(VariationRefusal::OutOfRange);
+    if (std::fabs(R) < kPattern4Least) return refused(VariationRefusal::ResultTooSmall, other(givenVariable));
+    const QString T = S(readStrict(patternText(R, kPattern4)));
+    if (xGiven)
         V[0] = given;
-        r.resultLine = QStringLiteral("Y    =    ") + T;
-        r.resultForm = QStringLiteral("Y    =    ");
-        r.explanation =
-            QStringLiteral("Step 4: This is the last step in the solution process. In this step, you "
-                           "have provided the value of x. The computer has calculated the value of y "
-                           "by dividing k which is ") +
-            S(V[4]) + QStringLiteral(" by x which is ") + S(V[0]) +
-            QStringLiteral(". Hence, the value of x came out to be ") + T;
-    } else {
+    else
         V[1] = given;
-        r.resultLine = QStringLiteral("X    =    ") + T;
-        r.resultForm = QStringLiteral("X    =    ");
-        r.explanation =
-            QStringLiteral("Step 4: This is the last step in the solution process. In this step, you "
-                           "have provided the value of y. The computer has calculated the value of x "
-                           "by dividing k which is ") +
-            S(V[4]) + QStringLiteral(" by y which is ") + S(V[1]) +
-            QStringLiteral(". Hence, the value of x came out to be ") + T;
-    }
+    r.given = givenVariable;
+    r.result = T;
+    const QString name = xGiven ? QStringLiteral("x") : QStringLiteral("y");
+    const QString found = xGiven ? QStringLiteral("y") : QStringLiteral("x");
+    // With powers other than 1 the words say how the given value's power and the other power's
+    // root enter the result.
+    const QString givenPowerWords =
+        exponentOf(givenPowerOf) == 1 ? QString() : QStringLiteral(" to the power ") + S(givenPowerOf);
+    r.explanation = QStringLiteral("Step 4: This is the last step in the solution process. In this step, you "
+                                   "have provided the value of ") +
+                    name + QStringLiteral(". The computer has calculated the value of ") + found +
+                    QStringLiteral(" by dividing k which is ") + S(V[4]) + QStringLiteral(" by ") + name +
+                    QStringLiteral(" which is ") + S(given) + givenPowerWords + rootWords(otherPowerOf) +
+                    QStringLiteral(". Hence, the value of ") + found + QStringLiteral(" came out to be ") + T;
     return r;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The step engine of the variation solver: what each press of frmVariation's step button shows on
-// the direct and the inverse tab, and how the table of values is classified and filled. It owns the
-// step counter and the seven single-precision values; the window reads its boxes, calls the engine
-// and writes what comes back into its labels, boxes and buttons.
+// The step engine of the variation solver: what each press of the step button works out on the
+// direct and the inverse tab, and how the table of values is classified and filled. It owns the
+// step counter and the seven single-precision values. It hands back the numbers a step found as
+// number texts, the step's explanation and what the press changes; the window composes its lines
+// and messages from them.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,13 +13,30 @@
 namespace kestrova {
 
 enum class VariationOutcome {
-    Ignored, // nothing shown; stepEnabled may still be set
-    Refused, // a refusal (VariationPress::refusal), and nothing else changes (the step counter included)
+    Ignored, // nothing worked out; stepEnabled may still be set
+    Refused, // VariationPress::refusal says why, and nothing else changes (the step counter included)
     Step,    // one step of the solution (VariationPress::step)
 };
 
-// The value the student gave in the last step.
+// A variable of the problem: the value the student gave in the last step, or the one a refusal is
+// about.
 enum class GivenValue { None, X, Y };
+
+// Why a press cannot go on.
+enum class VariationRefusal {
+    None,
+    NegativeUnderFraction, // a negative number to the power 0.5 or 0.33
+    OutOfRange,            // a value, power or result beyond what a single-precision field holds
+    ZeroY,                 // direct, step 1: y to its power is 0, and k is divided by it
+    ZeroK,                 // direct, last step: x given while k is 0
+    NotOneValue,           // direct, last step: both or neither new value given
+    PowerNotNumber,        // inverse, step 1: a typed power is no number
+    ZeroPower,             // inverse, step 1: a power of 0
+    KTooSmall,             // inverse, step 1: k below 0.00005 (shown to four decimals it is 0)
+    ZeroGiven,             // inverse, last step: the given value (the refusal's variable) is 0
+    ResultTooSmall,        // inverse, last step: the value of the refusal's variable is below 0.00005
+    NoRealValue,           // the refusal's variable has no real value
+};
 
 // What the student typed on a tab: x, y, the power texts (the chosen entry, or what was typed into
 // an editable power box), and the two boxes of the last step.
@@ -28,34 +46,34 @@ struct VariationInputs {
     QString newX, newY;
 };
 
-// Everything one press does to its tab. Texts that a step does not write stay empty.
+// Everything one press does to its tab. Number texts are signed number texts (a blank before values
+// of 0 and above) unless said otherwise; those a step does not find stay empty.
 struct VariationPress {
     VariationOutcome outcome = VariationOutcome::Ignored;
-    int step = 0;        // 1 to 5 (direct) or 1 to 4 (inverse)
-    QString explanation; // the tab's description, replaced
-    std::optional<QString> nextCaption;
+    int step = 0;        // 1 to kDirectSteps (direct) or 1 to kInverseSteps (inverse)
+    QString explanation; // replaces the tab's explanation
     std::optional<bool> stepEnabled;
     bool enableRefresh = false; // step 1
     bool lockInputs = false;    // direct step 1: x, y and the powers can no longer be changed
-    bool askNewValue = false;   // show the two new-value boxes, the focus in the new x
-    bool lockNewValues = false; // direct step 5
+    bool askNewValue = false;   // the two new-value boxes are shown, the focus in the new x
+    bool lockNewValues = false; // direct, last step
 
-    // Direct step 1: the two powers with k ("  6  =   4k").
-    QString powersLine;
-    // The constant: direct step 2 "k   =    3" over kDenominator (empty: no fraction bar);
-    // inverse step 1 "K    =     8".
-    QString kLine, kDenominator;
-    // The equation of variation: direct step 3 "x   =    3   y" over equationDenominator, with the
-    // general form "x   =   ky"; inverse step 2 "XY    =     8".
-    QString equationLine, equationDenominator, equationForm;
-    // The other variable: direct step 5 "y = 2." with its formula "y      =      x" (over k when
-    // x was given); inverse step 4 "Y    =     4" with its formula "Y    =    " K over X.
+    // Direct step 1: x and y raised to their powers, rounded to four decimals.
+    QString xPowered, yPowered;
+    // Direct steps 2 and 3: k as a fraction in lowest terms, the sign in the numerator; the
+    // denominator is empty when it is 1.
+    QString kNumerator, kDenominator;
+    // Inverse steps 1 and 2: k.
+    QString k;
+    // The last step: the value the student gave, and the other variable worked out from it (direct:
+    // the display pattern "####.##########" text; inverse: to four decimals).
     GivenValue given = GivenValue::None;
-    QString resultLine, resultForm;
+    QString result;
 
-    // Why the input cannot be used: Refused, or the direct tab's last step with both or neither
-    // value given (a step all the same: the new values are locked). Empty when nothing is refused.
-    QString refusal;
+    // Refused, or the direct tab's last step with both or neither new value (a step all the same:
+    // the new values are locked). `refusalVariable` is the variable the refusal is about.
+    VariationRefusal refusal = VariationRefusal::None;
+    GivenValue refusalVariable = GivenValue::None;
 };
 
 enum class VariationKind { None, Direct, Inverse };
@@ -69,7 +87,7 @@ struct TableFill {
 
 struct TableVerdict {
     VariationKind kind = VariationKind::None;
-    // The description's new text; unset when it keeps its text (no complete column).
+    // The verdict's text; unset when the tab keeps its text (no complete column).
     std::optional<QString> text;
     float k = 0;
     std::vector<TableFill> fills; // in column order; the current cell ends on the last one
@@ -87,6 +105,9 @@ struct TableButtons {
 
 class VariationSolver {
 public:
+    static constexpr int kDirectSteps = 5;
+    static constexpr int kInverseSteps = 4;
+
     // The step counter: 0 after a reset, + 1 at every press on every tab (it stops at 32767).
     std::int16_t stepcount = 0;
     // x, y, px, py, k, the numerator and the denominator of k.
@@ -114,11 +135,9 @@ public:
     static QString typedIntoCell(const QString& text, int keyAscii);
 
     // Fixed texts.
-    static QString directDescription();
-    static QString inverseDescription();
+    static QString directHelp();
+    static QString inverseHelp();
     static QString tableHelp();
-    static QString startCaption() { return QStringLiteral("Start Solving"); }
-    static QString tableCaption() { return QStringLiteral("Solve"); }
 
 private:
     VariationPress directStep(int step, const VariationInputs& in);

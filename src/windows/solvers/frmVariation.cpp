@@ -1,12 +1,15 @@
 #include "windows/solvers/frmVariation.h"
 
 #include "core/shell/NumberText.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/solvers/frmQuad.h"
 
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QTableView>
+#include <array>
+#include <cmath>
 
 ui::FormHandle<frmVariationForm> frmVariation;
 
@@ -14,7 +17,11 @@ namespace {
 
 using kestrova::GivenValue;
 using kestrova::VariationOutcome;
+using kestrova::VariationRefusal;
 using kestrova::VariationSolver;
+
+const QString kStartCaption = QStringLiteral("Start Solving");
+const QString kTableCaption = QStringLiteral("Solve");
 
 const QString kProportional = QString(QChar(0x221D));
 const QColor kFilledCell(140, 140, 140);
@@ -25,6 +32,8 @@ const QStringList kPowers = {QStringLiteral("0.5"), QStringLiteral("0.33"), QStr
 constexpr int kPowerOne = 2; // the entry "1"
 constexpr double kGridFontSize = 10.2;
 constexpr double kFixedColWidth = 720;
+// Pixels a value cell keeps beside its text: the item's margins and the grid line.
+constexpr int kCellPadding = 8;
 
 ui::FontSpec times(double size, bool bold = false) {
     return {QStringLiteral("Times New Roman"), size, bold};
@@ -76,6 +85,67 @@ void placeFraction(ui::Label& line, const QString& prefix, const QString& numera
     const double width = std::max(textTwips(line, numerator), textTwips(under, under.Caption()));
     bar.setEnds(left, bar.Y1(), left + width, bar.Y2());
     under.setLeft(left);
+}
+
+// The width the value columns are given at load, in twips.
+double designColWidth(const ui::Grid& table) {
+    return (table.Width() - kFixedColWidth - 120) / 7;
+}
+
+// What each step line says before its number.
+const QString kKPrefix = QStringLiteral("k   =   ");
+const QString kEquationPrefix = QStringLiteral("x   =   ");
+
+// The message for a refused press.
+QString refusalText(const kestrova::VariationPress& r) {
+    const QString variable = r.refusalVariable == GivenValue::X ? QStringLiteral("x") : QStringLiteral("y");
+    const QString otherVariable =
+        r.refusalVariable == GivenValue::X ? QStringLiteral("y") : QStringLiteral("x");
+    switch (r.refusal) {
+    case VariationRefusal::None:
+        break;
+    case VariationRefusal::NegativeUnderFraction:
+        return QStringLiteral(
+            "A negative number cannot be raised to the power 0.5 or 0.33. Please enter values "
+            "of x and y that are not negative, or choose a whole power.");
+    case VariationRefusal::OutOfRange:
+        return QStringLiteral("The values are too large or too small to be worked out here. Please enter "
+                              "smaller values or smaller powers.");
+    case VariationRefusal::ZeroY:
+        return QStringLiteral(
+            "The value of y must not be 0, because k is found by dividing by y to its power. "
+            "Please enter a value of y other than 0.");
+    case VariationRefusal::ZeroK:
+        return QStringLiteral(
+            "Here k is 0, so x is 0 for every y and y cannot be found from x. Please enter a "
+            "value of y instead.");
+    case VariationRefusal::NotOneValue:
+        return QStringLiteral("Please enter the value of only one variable, either x or y");
+    case VariationRefusal::PowerNotNumber:
+        return QStringLiteral(
+            "The powers of x and y must be numbers. Please choose a power from the list, or "
+            "type a number such as 2 or 0.5.");
+    case VariationRefusal::ZeroPower:
+        return QStringLiteral("The power of x or y cannot be zero, because a number to the power zero is 1. "
+                              "Please choose another power.");
+    case VariationRefusal::KTooSmall:
+        return QStringLiteral(
+            "The value of k comes out as 0 (below 0.00005), so x and y do not vary inversely. "
+            "Please enter values of x and y other than 0.");
+    case VariationRefusal::ZeroGiven:
+        return QStringLiteral(
+                   "The value of %1 must not be 0, because k is divided by it. Please enter a value "
+                   "of %1 other than 0.")
+            .arg(variable);
+    case VariationRefusal::ResultTooSmall:
+        return QStringLiteral("The value of %1 comes out smaller than 0.00005, too small to be shown here. "
+                              "Please enter a smaller value of %2.")
+            .arg(variable, otherVariable);
+    case VariationRefusal::NoRealValue:
+        return QStringLiteral("There is no real value of %1 for this value. Please enter another value.")
+            .arg(variable);
+    }
+    return {};
 }
 
 } // namespace
@@ -159,10 +229,7 @@ frmVariationForm::frmVariationForm()
       VarType1(&Frame1, {120, 240, 10092, 2772}, explanation()),
       // ---- the shared buttons ----
       Command1(this, {240, 6960, 2412, 492},
-               {.caption = VariationSolver::startCaption(),
-                .customPointer = true,
-                .font = times(10),
-                .tabIndex = 14}),
+               {.caption = kStartCaption, .customPointer = true, .font = times(10), .tabIndex = 14}),
       Command2(
           this, {4560, 6960, 2412, 492},
           {.caption = QStringLiteral("&Refresh"), .customPointer = true, .font = times(10), .tabIndex = 15}),
@@ -236,7 +303,10 @@ void frmVariationForm::Form_Load() {
 
     table.setColWidth(0, kFixedColWidth);
     for (int c = 1; c <= 7; ++c)
-        table.setColWidth(c, (table.Width() - kFixedColWidth - 120) / 7);
+        table.setColWidth(c, designColWidth(table));
+    // The row labels "X" and "Y" are bold.
+    if (QTableView* view = table.view())
+        view->verticalHeader()->setFont(ui::toQFont(times(kGridFontSize, true), view->font()));
 
     Command2_Click();
     SSTab1.setTab(0);
@@ -267,11 +337,11 @@ void frmVariationForm::Command1_Click() {
 void frmVariationForm::Command2_Click() {
     int progress = 0;
     const auto fault = ui::trapNumberedFaults([&] {
-        description.setCaption(VariationSolver::directDescription());
-        DescriptionInv.setCaption(VariationSolver::inverseDescription());
+        description.setCaption(VariationSolver::directHelp());
+        DescriptionInv.setCaption(VariationSolver::inverseHelp());
         VarType1.setCaption(VariationSolver::tableHelp());
         resetDirectTab();
-        Command1.setCaption(VariationSolver::startCaption());
+        Command1.setCaption(kStartCaption);
         Command1.setEnabled(false);
         Command2.setEnabled(false);
         resetInverseTab();
@@ -290,8 +360,7 @@ void frmVariationForm::Command3_Click() {
 
 void frmVariationForm::SSTab1_Click(int) {
     Command2_Click();
-    Command1.setCaption(SSTab1.Tab() == 2 ? VariationSolver::tableCaption()
-                                          : VariationSolver::startCaption());
+    Command1.setCaption(SSTab1.Tab() == 2 ? kTableCaption : kStartCaption);
 }
 
 // ---- the reset -----------------------------------------------------------------------------------
@@ -339,7 +408,6 @@ void frmVariationForm::resetInverseTab() {
 }
 
 void frmVariationForm::resetGrid(int& progress) {
-    table.setFont(times(kGridFontSize));
     table.setRow(1);
     table.setCol(0);
     progress = 58;
@@ -365,12 +433,18 @@ void frmVariationForm::resetGrid(int& progress) {
             table.setCellBackColor(kWhiteCell);
         }
     }
+    fitTableColumns();
 }
 
 // ---- applying a step -----------------------------------------------------------------------------
 
 void frmVariationForm::showRefusal(const kestrova::VariationPress& press) {
-    if (!press.refusal.isEmpty()) ui::MsgBox(press.refusal, ui::vbCritical, QStringLiteral("Invalid input"));
+    if (press.refusal != VariationRefusal::None)
+        ui::MsgBox(refusalText(press), ui::vbCritical, QStringLiteral("Invalid input"));
+}
+
+void frmVariationForm::showNextCaption(int step, int lastStep) {
+    if (step < lastStep) Command1.setCaption(QStringLiteral("Proceed to step %1").arg(step + 1));
 }
 
 void frmVariationForm::applyDirect(const kestrova::VariationPress& r) {
@@ -381,45 +455,45 @@ void frmVariationForm::applyDirect(const kestrova::VariationPress& r) {
     if (r.outcome == VariationOutcome::Step) {
         switch (r.step) {
         case 1:
-            Label9.setCaption(r.powersLine);
+            Label9.setCaption(r.xPowered + QStringLiteral("  =  ") + r.yPowered + QStringLiteral("k"));
             formula2.setVisible(true);
             break;
         case 2:
-            Labelk1.setCaption(r.kLine);
+            Labelk1.setCaption(kKPrefix + r.kNumerator);
             if (!r.kDenominator.isEmpty()) {
                 dash3.setVisible(true);
                 labelk2.setCaption(r.kDenominator);
-                const QString prefix = QStringLiteral("k   =   ");
-                placeFraction(Labelk1, prefix, r.kLine.mid(prefix.size()), dash3, labelk2);
+                placeFraction(Labelk1, kKPrefix, r.kNumerator, dash3, labelk2);
             }
             formula3.setVisible(true);
             dash1.setVisible(true);
             formula33.setVisible(true);
             break;
         case 3:
-            Labelk11.setCaption(r.equationLine);
-            if (!r.equationDenominator.isEmpty()) {
+            if (!r.kDenominator.isEmpty()) {
+                Labelk11.setCaption(kEquationPrefix + r.kNumerator + QStringLiteral("   y"));
                 dash4.setVisible(true);
                 labelk22.setVisible(true);
-                labelk22.setCaption(r.equationDenominator);
-                const QString prefix = QStringLiteral("x   =   ");
-                placeFraction(Labelk11, prefix, r.equationLine.mid(prefix.size()).chopped(4), dash4,
-                              labelk22);
+                labelk22.setCaption(r.kDenominator);
+                placeFraction(Labelk11, kEquationPrefix, r.kNumerator, dash4, labelk22);
+            } else {
+                Labelk11.setCaption(QStringLiteral("x   =  ") + r.kNumerator + QStringLiteral("y"));
             }
-            formula5.setCaption(r.equationForm);
+            formula5.setCaption(QStringLiteral("x   =   ky"));
             break;
         case 4:
             TextBox5.setVisible(true);
             TextBox6.setVisible(true);
             break;
         default:
-            if (r.given != GivenValue::None) {
-                Label12.setCaption(r.resultLine);
-                valx.setCaption(r.resultForm);
-                if (r.given == GivenValue::X) {
-                    valy.setVisible(true);
-                    dash2.setVisible(true);
-                }
+            if (r.given == GivenValue::X) {
+                Label12.setCaption(QStringLiteral("y = ") + r.result);
+                valx.setCaption(QStringLiteral("y      =      x"));
+                valy.setVisible(true);
+                dash2.setVisible(true);
+            } else if (r.given == GivenValue::Y) {
+                Label12.setCaption(QStringLiteral("x = ") + r.result);
+                valx.setCaption(QStringLiteral("x      =         ky"));
             }
             break;
         }
@@ -433,7 +507,7 @@ void frmVariationForm::applyDirect(const kestrova::VariationPress& r) {
             TextBox5.setLocked(true);
             TextBox6.setLocked(true);
         }
-        if (r.nextCaption) Command1.setCaption(*r.nextCaption);
+        showNextCaption(r.step, VariationSolver::kDirectSteps);
         if (!r.explanation.isEmpty()) description.setCaption(r.explanation);
         if (r.enableRefresh) Command2.setEnabled(true);
     }
@@ -451,11 +525,11 @@ void frmVariationForm::applyInverse(const kestrova::VariationPress& r) {
     if (r.enableRefresh) Command2.setEnabled(true);
     switch (r.step) {
     case 1:
-        Ilabel1.setCaption(r.kLine);
+        Ilabel1.setCaption(QStringLiteral("K    =    ") + r.k);
         Idlabel1.setVisible(true);
         break;
     case 2:
-        Ilabel2.setCaption(r.equationLine);
+        Ilabel2.setCaption(QStringLiteral("XY    =    ") + r.k);
         Idlabel2.setVisible(true);
         break;
     case 3:
@@ -463,16 +537,19 @@ void frmVariationForm::applyInverse(const kestrova::VariationPress& r) {
         Iyval.setVisible(true);
         Ixval.SetFocus();
         break;
-    default:
-        Ilabel3.setCaption(r.resultLine);
-        Idlabel3.setCaption(r.resultForm);
+    default: {
+        const bool xGiven = r.given == GivenValue::X;
+        const QString resultCaption = xGiven ? QStringLiteral("Y    =    ") : QStringLiteral("X    =    ");
+        Ilabel3.setCaption(resultCaption + r.result);
+        Idlabel3.setCaption(resultCaption);
         IdlabelN.setCaption(QStringLiteral("K"));
-        IdlabelD.setCaption(r.given == GivenValue::X ? QStringLiteral("X") : QStringLiteral("Y"));
+        IdlabelD.setCaption(xGiven ? QStringLiteral("X") : QStringLiteral("Y"));
         Line3.setVisible(true);
         break;
     }
+    }
     if (r.stepEnabled) Command1.setEnabled(*r.stepEnabled);
-    if (r.nextCaption) Command1.setCaption(*r.nextCaption);
+    showNextCaption(r.step, VariationSolver::kInverseSteps);
     if (!r.explanation.isEmpty()) DescriptionInv.setCaption(r.explanation);
 }
 
@@ -484,17 +561,62 @@ void frmVariationForm::applyTable(const kestrova::TableVerdict& verdict) {
         table.setText(fill.text);
         table.setCellBackColor(kFilledCell);
     }
-    if (verdict.fills.empty()) return;
-    // Filled values can be far longer than what a student types: the grid's font shrinks until
-    // every text fits its column.
-    ui::shrinkFontUntil(table, [this](const QFontMetricsF& metrics) {
+    if (!verdict.fills.empty()) fitTableColumns();
+}
+
+// The value columns keep their design width while every text fits it. A longer text (a filled
+// value has up to fifteen digits) widens its column at the expense of the columns that need less,
+// so the table keeps its font; when not all of them can fit, each column gets its share of the
+// table and long texts are cut at the edge of their cell.
+void frmVariationForm::fitTableColumns() {
+    QTableView* view = table.view();
+    if (!view) return;
+    const double design = designColWidth(table);
+    const double designPixels = ui::twipsToPixelsX(design);
+    const QFontMetricsF cells(view->font()), headers(view->horizontalHeader()->font());
+    std::array<double, 7> need{};
+    bool fits = true;
+    for (int c = 1; c <= 7; ++c) {
+        double widest = headers.horizontalAdvance(table.TextMatrix(0, c));
+        for (int r = 1; r <= 2; ++r)
+            widest = std::max(widest, cells.horizontalAdvance(table.TextMatrix(r, c)));
+        need[std::size_t(c - 1)] = std::ceil(widest) + kCellPadding;
+        fits = fits && need[std::size_t(c - 1)] <= designPixels;
+    }
+    if (fits) {
         for (int c = 1; c <= 7; ++c)
-            for (int r = 1; r <= 2; ++r)
-                if (metrics.horizontalAdvance(table.TextMatrix(r, c)) + 8 >
-                    ui::twipsToPixelsX(table.ColWidth(c)))
-                    return false;
-        return true;
-    });
+            table.setColWidth(c, design);
+        return;
+    }
+    const double room = 7 * designPixels;
+    double total = 0;
+    for (double n : need)
+        total += n;
+    std::array<double, 7> widths{};
+    if (total >= room) {
+        for (std::size_t c = 0; c < 7; ++c)
+            widths[c] = need[c] * room / total;
+    } else {
+        // As even as the texts allow: the columns that need less than a common width all get it.
+        double common = room / 7;
+        for (int pass = 0; pass < 7; ++pass) {
+            double wide = 0;
+            int narrow = 0;
+            for (double n : need) {
+                if (n > common)
+                    wide += n;
+                else
+                    ++narrow;
+            }
+            const double next = (room - wide) / narrow;
+            if (next == common) break;
+            common = next;
+        }
+        for (std::size_t c = 0; c < 7; ++c)
+            widths[c] = std::max(need[c], common);
+    }
+    for (int c = 1; c <= 7; ++c)
+        table.setColWidth(c, std::floor(widths[std::size_t(c - 1)]) * ui::Screen::TwipsPerPixelX());
 }
 
 kestrova::TableTexts frmVariationForm::tableTexts() const {
@@ -572,7 +694,10 @@ void frmVariationForm::table_KeyPress(int& KeyAscii) {
     if (table.Row() >= 1 && table.Col() >= 1) {
         const QString text = table.Text();
         const QString edited = VariationSolver::typedIntoCell(text, KeyAscii);
-        if (edited != text) table.setText(edited);
+        if (edited != text) {
+            table.setText(edited);
+            fitTableColumns();
+        }
     }
     const kestrova::TableButtons buttons = VariationSolver::tableButtons(tableTexts());
     Command1.setEnabled(buttons.solve);

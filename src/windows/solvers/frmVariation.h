@@ -1,9 +1,9 @@
 #pragma once
 #include "core/solvers/VariationSteps.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Grid.h"
-#include "ui/TabControl.h"
+#include "ui/controls/TabControl.h"
+#include "ui/runtime/Form.h"
+#include "ui/views/Grid.h"
 
 #include <cstdint>
 
@@ -117,7 +117,9 @@ private:
     void applyInverse(const kestrova::VariationPress& press);
     void applyTable(const kestrova::TableVerdict& verdict);
     void showRefusal(const kestrova::VariationPress& press);
+    void showNextCaption(int step, int lastStep);
     kestrova::TableTexts tableTexts() const;
+    void fitTableColumns();
 
     kestrova::VariationSolver solver_;
 };

@@ -1,6 +1,6 @@
-// The variation solver's step engine: the texts of each step on the direct and the inverse tab,
-// exact to the blank; the refusals that keep the state; the table of values over a table of cases;
-// and oracles that read the shown numbers back and check them against the law of variation.
+// The variation solver's step engine: the numbers and explanations of each step on the direct and
+// the inverse tab, exact to the blank; the refusals that keep the state; the table of values over a
+// table of cases; and oracles that read the numbers back and check them against the law of variation.
 #include "core/shell/Class1.h"
 #include "core/solvers/VariationSteps.h"
 
@@ -17,7 +17,11 @@ using kestrova::VariationInputs;
 using kestrova::VariationKind;
 using kestrova::VariationOutcome;
 using kestrova::VariationPress;
+using kestrova::VariationRefusal;
 using kestrova::VariationSolver;
+
+Q_DECLARE_METATYPE(VariationRefusal)
+Q_DECLARE_METATYPE(GivenValue)
 
 namespace {
 
@@ -100,116 +104,52 @@ private slots:
         QTest::addColumn<QString>("py");
         QTest::addColumn<QString>("newX");
         QTest::addColumn<QString>("newY");
-        QTest::addColumn<QString>("powersLine");
-        QTest::addColumn<QString>("kLine");
+        QTest::addColumn<QString>("xPowered");
+        QTest::addColumn<QString>("yPowered");
+        QTest::addColumn<QString>("kNumerator");
         QTest::addColumn<QString>("kDenominator");
-        QTest::addColumn<QString>("kTail"); // end of the step-2 explanation
-        QTest::addColumn<QString>("equationLine");
+        QTest::addColumn<QString>("kTail");        // end of the step-2 explanation
         QTest::addColumn<QString>("equationTail"); // end of the step-3 explanation
-        QTest::addColumn<QString>("resultLine");
+        QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("resultTail"); // end of the step-5 explanation
 
-        QTest::newRow("6 and 4, new x 3") << "6"
-                                          << "4"
-                                          << "1"
-                                          << "1"
-                                          << "3"
-                                          << ""
-                                          << " 6  =   4k"
-                                          << "k   =    3"
-                                          << " 2"
-                                          << "comes out to be  3/ 2"
-                                          << "x   =    3   y"
-                                          << "x   =    1.5y"
-                                          << "y = 2."
-                                          << " Therefore, the value of y comes out to be  2";
-        QTest::newRow("6 and 3: no fraction") << "6"
-                                              << "3"
-                                              << "1"
-                                              << "1"
-                                              << ""
-                                              << "4"
-                                              << " 6  =   3k"
-                                              << "k   =    2"
-                                              << ""
-                                              << "comes out to be  2"
-                                              << "x   =   2y"
-                                              << "x   =    2y"
-                                              << "x = 8."
-                                              << "Therefore, the value of x comes out to be  8";
-        QTest::newRow("negative y: the sign goes to the numerator") << "6"
-                                                                    << "-4"
-                                                                    << "1"
-                                                                    << "1"
-                                                                    << "3"
-                                                                    << ""
-                                                                    << " 6  =  -4k"
-                                                                    << "k   =   -3"
-                                                                    << " 2"
-                                                                    << "be -3/ 2"
-                                                                    << "x   =   -3   y"
-                                                                    << "x   =   -1.5y"
-                                                                    << "y = -2."
-                                                                    << "comes out to be -2";
-        QTest::newRow("y of .5: the fraction is the true k") << "6"
-                                                             << " .5 "
-                                                             << "1"
-                                                             << "1"
-                                                             << ""
-                                                             << "2"
-                                                             << " 6  =   .5k"
-                                                             << "k   =    6"
-                                                             << " .5"
-                                                             << "be  6/ .5"
-                                                             << "x   =    6   y"
-                                                             << "x   =    12y"
-                                                             << "x = 24."
-                                                             << "comes out to be  24";
-        QTest::newRow("common prime beyond the table") << "2458"
-                                                       << "3687"
-                                                       << "1"
-                                                       << "1"
-                                                       << "2"
-                                                       << ""
-                                                       << " 2458  =   3687k"
-                                                       << "k   =    2"
-                                                       << " 3"
-                                                       << "be  2/ 3"
-                                                       << "x   =    2   y"
-                                                       << "x   =    .6666667y"
-                                                       << "y = 3."
-                                                       << "comes out to be  2.99999991059304";
-        QTest::newRow("square root of x: single fields")
-            << "2"
-            << "1"
-            << "0.5"
-            << "1"
-            << ""
-            << "3"
-            << " 1.4142  =   1k"
-            << "k   =    1.414214"
-            << ""
-            << "which is  2 to the power  .5 by the value of y which is  1 to the power  1. Hence, the value "
-               "of k "
-               "comes out to be  1.414214"
-            << "x   =   1.414214y"
-            << "x   =    1.414214y"
-            << "x = 17.9999993839"
-            << "comes out to be  17.9999993838862";
-        QTest::newRow("cube of y, a negative x given") << "8"
-                                                       << "2"
-                                                       << "1"
-                                                       << "3"
-                                                       << "-27"
-                                                       << ""
-                                                       << " 8  =   8k"
-                                                       << "k   =    1"
-                                                       << ""
-                                                       << "comes out to be  1"
-                                                       << "x   =   1y"
-                                                       << "x   =    1y"
-                                                       << "y = -3."
-                                                       << "comes out to be -3";
+        const auto row = [](const char* name, const QStringList& in, const QStringList& out) {
+            QTest::newRow(name) << in[0] << in[1] << in[2] << in[3] << in[4] << in[5] << out[0] << out[1]
+                                << out[2] << out[3] << out[4] << out[5] << out[6] << out[7];
+        };
+        row("6 and 4, new x 3", {"6", "4", "1", "1", "3", ""},
+            {" 6", " 4", " 3", " 2", "comes out to be  3/ 2", "x   =    1.5y", "2.",
+             " Therefore, the value of y comes out to be  2"});
+        row("6 and 3: no fraction", {"6", "3", "1", "1", "", "4"},
+            {" 6", " 3", " 2", "", "comes out to be  2", "x   =    2y", "8.",
+             "Therefore, the value of x comes out to be  8"});
+        row("negative y: the sign goes to the numerator", {"6", "-4", "1", "1", "3", ""},
+            {" 6", "-4", "-3", " 2", "be -3/ 2", "x   =   -1.5y", "-2.", "comes out to be -2"});
+        row("y of .5: the fraction is the true k", {"6", " .5 ", "1", "1", "", "2"},
+            {" 6", " .5", " 6", " .5", "be  6/ .5", "x   =    12y", "24.", "comes out to be  24"});
+        row("common prime beyond the table", {"2458", "3687", "1", "1", "2", ""},
+            {" 2458", " 3687", " 2", " 3", "be  2/ 3", "x   =    .6666667y", "3.",
+             "comes out to be  2.99999991059304"});
+        row("square root of x: single fields", {"2", "1", "0.5", "1", "", "3"},
+            {" 1.4142", " 1", " 1.414214", "",
+             "which is  2 to the power  .5 by the value of y which is  1 to the power  1. Hence, the value "
+             "of k comes out to be  1.414214",
+             "x   =    1.414214y", "17.9999993839", "comes out to be  17.9999993838862"});
+        row("cube of y, a negative x given", {"8", "2", "1", "3", "-27", ""},
+            {" 8", " 8", " 1", "", "comes out to be  1", "x   =    1y", "-3.", "comes out to be -3"});
+        // "0.33" is one third: the cube root of 8 is 2, and the text of the power stays " .33".
+        row("0.33 is a third: x", {"8", "2", "0.33", "1", "", "3"},
+            {" 2", " 2", " 1", "",
+             "which is  8 to the power  .33 by the value of y which is  2 to the power  1. Hence, the value "
+             "of k comes out to be  1",
+             "x   =    1y", "27.", "comes out to be  27"});
+        row("0.33 is a third: y", {"2", "64", "1", "0.33", "3", ""},
+            {" 2", " 4", " 1", " 2", "be  1/ 2", "x   =    .5y", "216.", "comes out to be  216"});
+        // A result of 0 shows its digit before the point.
+        row("k of 0, x of 0", {"0", "5", "1", "1", "", "3"},
+            {" 0", " 5", " 0", "", "comes out to be  0", "x   =    0y", "0.", "comes out to be  0"});
+        row("new x of 0, y of 0", {"6", "4", "1", "1", "0", ""},
+            {" 6", " 4", " 3", " 2", "be  3/ 2", "x   =    1.5y", "0.", "comes out to be  0"});
     }
     void directSteps() {
         QFETCH(QString, x);
@@ -225,30 +165,27 @@ private slots:
             QCOMPARE(p[std::size_t(i)].outcome, VariationOutcome::Step);
             QCOMPARE(p[std::size_t(i)].step, i + 1);
         }
-        QTEST(p[0].powersLine, "powersLine");
+        QTEST(p[0].xPowered, "xPowered");
+        QTEST(p[0].yPowered, "yPowered");
         QVERIFY(p[0].lockInputs && p[0].enableRefresh);
-        QCOMPARE(*p[0].nextCaption, QStringLiteral("Proceed to step 2"));
-        QTEST(p[1].kLine, "kLine");
+        QTEST(p[1].kNumerator, "kNumerator");
         QTEST(p[1].kDenominator, "kDenominator");
         QFETCH(QString, kTail);
         QVERIFY2(p[1].explanation.endsWith(kTail), qPrintable(p[1].explanation));
-        QTEST(p[2].equationLine, "equationLine");
-        QCOMPARE(p[2].equationDenominator, p[1].kDenominator);
-        QCOMPARE(p[2].equationForm, QStringLiteral("x   =   ky"));
+        // The equation of variation is k again.
+        QCOMPARE(p[2].kNumerator, p[1].kNumerator);
+        QCOMPARE(p[2].kDenominator, p[1].kDenominator);
         QFETCH(QString, equationTail);
         QVERIFY2(p[2].explanation.endsWith(equationTail), qPrintable(p[2].explanation));
         QVERIFY(p[3].askNewValue);
         QCOMPARE(p[3].stepEnabled, std::optional<bool>(false));
-        QCOMPARE(*p[3].nextCaption, QStringLiteral("Proceed to step 5"));
-        QTEST(p[4].resultLine, "resultLine");
+        QTEST(p[4].result, "result");
         QFETCH(QString, resultTail);
         QVERIFY2(p[4].explanation.endsWith(resultTail), qPrintable(p[4].explanation));
         QCOMPARE(p[4].given, newX.isEmpty() ? GivenValue::Y : GivenValue::X);
-        QCOMPARE(p[4].resultForm,
-                 newX.isEmpty() ? QStringLiteral("x      =         ky") : QStringLiteral("y      =      x"));
         QVERIFY(p[4].lockNewValues);
         QCOMPARE(p[4].stepEnabled, std::optional<bool>(false));
-        QVERIFY(p[4].refusal.isEmpty());
+        QCOMPARE(p[4].refusal, VariationRefusal::None);
     }
 
     void directExplanationsWhole() {
@@ -286,7 +223,8 @@ private slots:
                      "calculate the value of x accordingly by multiplying the value of k by the value of y "
                      "to the power  1, which is  3. ") +
                      NL + QStringLiteral("Therefore, the value of x comes out to be  4.5"));
-        QCOMPARE(q[4].resultLine, QStringLiteral("x = 4.5"));
+        QCOMPARE(q[4].result, QStringLiteral("4.5"));
+        QCOMPARE(q[4].given, GivenValue::Y);
         // The values the steps kept, in single precision.
         QCOMPARE(s.VariationValues[1], 3.0f);
         QCOMPARE(s.VariationValues[4], 1.5f);
@@ -308,15 +246,16 @@ private slots:
                 s.pressDirect({"6", "4", "1", "1", nx, ny});
             const VariationPress last = s.pressDirect({"6", "4", "1", "1", nx, ny});
             QCOMPARE(last.outcome, VariationOutcome::Step);
-            QCOMPARE(last.refusal,
-                     QStringLiteral("Please enter the value of only one variable, either x or y"));
+            QCOMPARE(last.refusal, VariationRefusal::NotOneValue);
             QVERIFY(last.lockNewValues);
-            QVERIFY(last.resultLine.isEmpty());
+            QVERIFY(last.result.isEmpty());
+            QCOMPARE(last.given, GivenValue::None);
         }
         // A blank in the other box is no value: the x alone is used.
         s.reset();
         const auto p = walkDirect(s, {"6", "4", "1", "1", "3", " "});
-        QCOMPARE(p[4].resultLine, QStringLiteral("y = 2."));
+        QCOMPARE(p[4].result, QStringLiteral("2."));
+        QCOMPARE(p[4].given, GivenValue::X);
     }
 
     // ---- the inverse tab ----
@@ -328,82 +267,24 @@ private slots:
         QTest::addColumn<QString>("py");
         QTest::addColumn<QString>("newX");
         QTest::addColumn<QString>("newY");
-        QTest::addColumn<QString>("kLine");
-        QTest::addColumn<QString>("resultLine");
-        QTest::addColumn<QString>("resultForm");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("result");
 
-        QTest::newRow("2 and 4, new x 2") << "2"
-                                          << "4"
-                                          << "1"
-                                          << "1"
-                                          << "2"
-                                          << ""
-                                          << "K    =     8"
-                                          << "Y    =     4"
-                                          << "Y    =    ";
-        QTest::newRow("new y") << "2"
-                               << "4"
-                               << "1"
-                               << "1"
-                               << ""
-                               << "16"
-                               << "K    =     8"
-                               << "X    =     .5"
-                               << "X    =    ";
-        QTest::newRow("four decimals") << "10"
-                                       << "1"
-                                       << "1"
-                                       << "1"
-                                       << "3"
-                                       << ""
-                                       << "K    =     10"
-                                       << "Y    =     3.3333"
-                                       << "Y    =    ";
-        QTest::newRow("the other power applies") << "3"
-                                                 << "2"
-                                                 << "2"
-                                                 << "1"
-                                                 << ""
-                                                 << "4"
-                                                 << "K    =     18"
-                                                 << "X    =     2.1213"
-                                                 << "X    =    ";
-        QTest::newRow("typed power") << "4"
-                                     << "2"
-                                     << " 0.5 "
-                                     << "3"
-                                     << "2"
-                                     << ""
-                                     << "K    =     16"
-                                     << "Y    =     2.2449"
-                                     << "Y    =    ";
-        QTest::newRow("k read back from four decimals") << "3"
-                                                        << "3"
-                                                        << "0.33"
-                                                        << "1"
-                                                        << "2"
-                                                        << ""
-                                                        << "K    =     4.3109"
-                                                        << "Y    =     3.4295"
-                                                        << "Y    =    ";
-        QTest::newRow("single k") << ".45"
-                                  << "1"
-                                  << "1"
-                                  << "1"
-                                  << "9"
-                                  << ""
-                                  << "K    =     .45"
-                                  << "Y    =     .05"
-                                  << "Y    =    ";
-        QTest::newRow("odd power of a negative") << "2"
-                                                 << "-2"
-                                                 << "1"
-                                                 << "3"
-                                                 << "4"
-                                                 << ""
-                                                 << "K    =    -16"
-                                                 << "Y    =    -1.5874"
-                                                 << "Y    =    ";
+        const auto row = [](const char* name, const QStringList& in, const char* k, const char* result) {
+            QTest::newRow(name) << in[0] << in[1] << in[2] << in[3] << in[4] << in[5] << QString(k)
+                                << QString(result);
+        };
+        row("2 and 4, new x 2", {"2", "4", "1", "1", "2", ""}, " 8", " 4");
+        row("new y", {"2", "4", "1", "1", "", "16"}, " 8", " .5");
+        row("four decimals", {"10", "1", "1", "1", "3", ""}, " 10", " 3.3333");
+        row("the other power applies", {"3", "2", "2", "1", "", "4"}, " 18", " 2.1213");
+        row("typed power", {"4", "2", " 0.5 ", "3", "2", ""}, " 16", " 2.2449");
+        // A third: 3 to the power 1/3 is 1.44225, and k is read back from four decimals.
+        row("k read back from four decimals", {"3", "3", "0.33", "1", "2", ""}, " 4.3267", " 3.4341");
+        row("0.33 is a third", {"8", "2", "0.33", "1", "", "4"}, " 4", " 1");
+        row("0.33 is a third, its root a cube", {"2", "8", "1", "0.33", "1", ""}, " 4", " 64");
+        row("single k", {".45", "1", "1", "1", "9", ""}, " .45", " .05");
+        row("odd power of a negative", {"2", "-2", "1", "3", "4", ""}, "-16", "-1.5874");
     }
     void inverseSteps() {
         QFETCH(QString, x);
@@ -417,20 +298,23 @@ private slots:
         QCOMPARE(p.size(), std::size_t(4));
         for (const auto& press : p)
             QCOMPARE(press.outcome, VariationOutcome::Step);
-        QTEST(p[0].kLine, "kLine");
+        QTEST(p[0].k, "k");
         QVERIFY(p[0].enableRefresh);
-        QCOMPARE(p[1].equationLine, QStringLiteral("XY    =    ") + p[0].kLine.mid(10));
+        QCOMPARE(p[1].k, p[0].k);
         QVERIFY(p[2].askNewValue);
         QCOMPARE(p[2].stepEnabled, std::optional<bool>(false));
-        QTEST(p[3].resultLine, "resultLine");
-        QTEST(p[3].resultForm, "resultForm");
-        QVERIFY(!p[3].nextCaption && !p[3].stepEnabled);
-        QVERIFY(p[3].explanation.endsWith(QStringLiteral(". Hence, the value of x came out to be ") +
-                                          p[3].resultLine.mid(10)));
+        QTEST(p[3].result, "result");
+        QCOMPARE(p[3].given, newX.isEmpty() ? GivenValue::Y : GivenValue::X);
+        QVERIFY(!p[3].stepEnabled);
+        // The explanation names the variable it found.
+        const QString found = newX.isEmpty() ? QStringLiteral("x") : QStringLiteral("y");
+        QVERIFY2(p[3].explanation.endsWith(QStringLiteral(". Hence, the value of ") + found +
+                                           QStringLiteral(" came out to be ") + p[3].result),
+                 qPrintable(p[3].explanation));
         // Further presses change nothing.
         const VariationPress more = s.pressInverse({x, y, px, py, newX, newY});
         QCOMPARE(more.outcome, VariationOutcome::Ignored);
-        QVERIFY(!more.stepEnabled && !more.nextCaption);
+        QVERIFY(!more.stepEnabled && more.explanation.isEmpty());
     }
 
     void inverseExplanations() {
@@ -456,148 +340,104 @@ private slots:
                      "Step 4: This is the last step in the solution process. In this step, you have provided "
                      "the value of y. The computer has calculated the value of x by dividing k which is  .4 "
                      "by y which is  2. Hence, the value of x came out to be  .2"));
+        // With x given, the value found is y.
         const auto q = walkInverse(s, {"2", "4", "1", "1", "2", ""});
         QCOMPARE(q[3].explanation,
                  QStringLiteral(
                      "Step 4: This is the last step in the solution process. In this step, you have provided "
                      "the value of x. The computer has calculated the value of y by dividing k which is  8 "
-                     "by x which is  2. Hence, the value of x came out to be  4"));
+                     "by x which is  2. Hence, the value of y came out to be  4"));
     }
 
-    // ---- what the steps refuse: a message, and the state as it was ----
+    // Where a power is not 1 the explanation says how it entered the value found.
+    void inverseExplanationPowers_data() {
+        QTest::addColumn<QStringList>("inputs"); // x, y, px, py, new x, new y
+        QTest::addColumn<QString>("says");       // from "by dividing k" to the end
+        const auto row = [](const char* name, const QStringList& in, const char* says) {
+            QTest::newRow(name) << in << QString(says);
+        };
+        row("powers of 1: as ever", {"2", "4", "1", "1", "2", ""},
+            "by dividing k which is  8 by x which is  2. Hence, the value of y came out to be  4");
+        row("square root", {"1", "4", "1", "2", "2", ""},
+            "by dividing k which is  16 by x which is  2, and taking the square root of the quotient. Hence, "
+            "the value of y came out to be  2.8284");
+        row("square root, y given", {"3", "2", "2", "1", "", "4"},
+            "by dividing k which is  18 by y which is  4, and taking the square root of the quotient. Hence, "
+            "the value of x came out to be  2.1213");
+        row("cube root", {"2", "2", "1", "3", "2", ""},
+            "by dividing k which is  16 by x which is  2, and taking the cube root of the quotient. Hence, "
+            "the value of y came out to be  2");
+        row("power .5: squaring", {"2", "4", "1", "0.5", "1", ""},
+            "by dividing k which is  4 by x which is  1, and squaring the quotient. Hence, the value of y "
+            "came out to be  16");
+        row("power .33: cubing", {"2", "8", "1", "0.33", "1", ""},
+            "by dividing k which is  4 by x which is  1, and cubing the quotient. Hence, the value of y "
+            "came out to be  64");
+        row("the given value's own power", {"3", "2", "2", "1", "3", ""},
+            "by dividing k which is  18 by x which is  3 to the power  2. Hence, the value of y came out to "
+            "be  2");
+        row("a typed power", {"1", "2", "1", "4", "1", ""},
+            "by dividing k which is  16 by x which is  1, and raising the quotient to the power  1/ 4. "
+            "Hence, the value of y came out to be  2");
+        row("both powers", {"2", "1", "2", "3", "", "1"},
+            "by dividing k which is  4 by y which is  1 to the power  3, and taking the square root of the "
+            "quotient. Hence, the value of x came out to be  2");
+    }
+    void inverseExplanationPowers() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, says);
+        VariationSolver s;
+        const auto p = walkInverse(s, {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5]});
+        QCOMPARE(p.size(), std::size_t(4));
+        const QString& text = p[3].explanation;
+        QCOMPARE(text.mid(text.indexOf(QStringLiteral("by dividing k"))), says);
+    }
+
+    // ---- what the steps refuse: a kind of refusal, and the state as it was ----
 
     void refusals_data() {
         QTest::addColumn<bool>("inverse");
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<QString>("y");
-        QTest::addColumn<QString>("px");
-        QTest::addColumn<QString>("py");
-        QTest::addColumn<QString>("newX");
-        QTest::addColumn<QString>("newY");
+        QTest::addColumn<QStringList>("inputs"); // x, y, px, py, new x, new y
         QTest::addColumn<int>("refusedStep");
-        QTest::addColumn<QString>("says");
+        QTest::addColumn<VariationRefusal>("refusal");
+        QTest::addColumn<GivenValue>("variable");
 
-        QTest::newRow("direct, y of 0") << false << "6"
-                                        << "0"
-                                        << "1"
-                                        << "1"
-                                        << ""
-                                        << "" << 1 << "must not be 0";
-        QTest::newRow("direct, y of . reads 0") << false << "6"
-                                                << "."
-                                                << "1"
-                                                << "1"
-                                                << ""
-                                                << "" << 1 << "must not be 0";
-        QTest::newRow("direct, root of a negative") << false << "-4"
-                                                    << "2"
-                                                    << "0.5"
-                                                    << "1"
-                                                    << ""
-                                                    << "" << 1 << "negative number";
-        QTest::newRow("direct, pasted huge x") << false << "1e30"
-                                               << "2"
-                                               << "3"
-                                               << "1"
-                                               << ""
-                                               << "" << 1 << "too large";
-        QTest::newRow("direct, beyond single") << false << "1e39"
-                                               << "2"
-                                               << "1"
-                                               << "1"
-                                               << ""
-                                               << "" << 1 << "too large";
-        QTest::newRow("direct, k of 0 and x given") << false << "0"
-                                                    << "5"
-                                                    << "1"
-                                                    << "1"
-                                                    << "3"
-                                                    << "" << 5 << "k is 0";
-        QTest::newRow("direct, no real y") << false << "4"
-                                           << "1"
-                                           << "1"
-                                           << "2"
-                                           << "-4"
-                                           << "" << 5 << "no real value";
-        QTest::newRow("direct, huge new value") << false << "4"
-                                                << "1"
-                                                << "3"
-                                                << "1"
-                                                << "1e20"
-                                                << "" << 5 << "too large";
-        QTest::newRow("inverse, power not a number") << true << "2"
-                                                     << "4"
-                                                     << "abc"
-                                                     << "1"
-                                                     << ""
-                                                     << "" << 1 << "must be numbers";
-        QTest::newRow("inverse, power of 0") << true << "2"
-                                             << "4"
-                                             << "1"
-                                             << "0"
-                                             << ""
-                                             << "" << 1 << "cannot be zero";
-        QTest::newRow("inverse, huge power") << true << "50"
-                                             << "4"
-                                             << "999"
-                                             << "1"
-                                             << ""
-                                             << "" << 1 << "too large";
-        QTest::newRow("inverse, x of 0") << true << "0"
-                                         << "4"
-                                         << "1"
-                                         << "1"
-                                         << ""
-                                         << "" << 1 << "comes out as 0";
-        QTest::newRow("inverse, tiny k") << true << ".001"
-                                         << ".01"
-                                         << "1"
-                                         << "1"
-                                         << ""
-                                         << "" << 1 << "comes out as 0";
-        QTest::newRow("inverse, root of a negative") << true << "-4"
-                                                     << "2"
-                                                     << "0.5"
-                                                     << "1"
-                                                     << ""
-                                                     << "" << 1 << "negative number";
-        QTest::newRow("inverse, new x of 0") << true << "2"
-                                             << "4"
-                                             << "1"
-                                             << "1"
-                                             << "0"
-                                             << "" << 4 << "must not be 0";
-        QTest::newRow("inverse, neither new value") << true << "2"
-                                                    << "4"
-                                                    << "1"
-                                                    << "1"
-                                                    << ""
-                                                    << "" << 4 << "must not be 0";
-        QTest::newRow("inverse, result too small") << true << ".01"
-                                                   << ".01"
-                                                   << "1"
-                                                   << "1"
-                                                   << "9999"
-                                                   << "" << 4 << "smaller than 0.00005";
-        QTest::newRow("inverse, no real value") << true << "-2"
-                                                << "4"
-                                                << "1"
-                                                << "2"
-                                                << "2"
-                                                << "" << 4 << "no real value";
+        using R = VariationRefusal;
+        const auto row = [](const char* name, bool inverse, const QStringList& in, int step, R refusal,
+                            GivenValue variable = GivenValue::None) {
+            QTest::newRow(name) << inverse << in << step << refusal << variable;
+        };
+        row("direct, y of 0", false, {"6", "0", "1", "1", "", ""}, 1, R::ZeroY);
+        row("direct, y of . reads 0", false, {"6", ".", "1", "1", "", ""}, 1, R::ZeroY);
+        row("direct, root of a negative", false, {"-4", "2", "0.5", "1", "", ""}, 1,
+            R::NegativeUnderFraction);
+        row("direct, a third of a negative", false, {"-8", "2", "0.33", "1", "", ""}, 1,
+            R::NegativeUnderFraction);
+        row("direct, pasted huge x", false, {"1e30", "2", "3", "1", "", ""}, 1, R::OutOfRange);
+        row("direct, beyond single", false, {"1e39", "2", "1", "1", "", ""}, 1, R::OutOfRange);
+        row("direct, k of 0 and x given", false, {"0", "5", "1", "1", "3", ""}, 5, R::ZeroK);
+        row("direct, no real y", false, {"4", "1", "1", "2", "-4", ""}, 5, R::NoRealValue, GivenValue::Y);
+        row("direct, no real x", false, {"4", "1", "0.33", "1", "", "-4"}, 5, R::NoRealValue, GivenValue::X);
+        row("direct, huge new value", false, {"4", "1", "3", "1", "1e20", ""}, 5, R::OutOfRange);
+        row("inverse, power not a number", true, {"2", "4", "abc", "1", "", ""}, 1, R::PowerNotNumber);
+        row("inverse, power of 0", true, {"2", "4", "1", "0", "", ""}, 1, R::ZeroPower);
+        row("inverse, huge power", true, {"50", "4", "999", "1", "", ""}, 1, R::OutOfRange);
+        row("inverse, x of 0", true, {"0", "4", "1", "1", "", ""}, 1, R::KTooSmall);
+        row("inverse, tiny k", true, {".001", ".01", "1", "1", "", ""}, 1, R::KTooSmall);
+        row("inverse, root of a negative", true, {"-4", "2", "0.5", "1", "", ""}, 1,
+            R::NegativeUnderFraction);
+        row("inverse, new x of 0", true, {"2", "4", "1", "1", "0", ""}, 4, R::ZeroGiven, GivenValue::X);
+        row("inverse, neither new value", true, {"2", "4", "1", "1", "", ""}, 4, R::ZeroGiven, GivenValue::Y);
+        row("inverse, result too small", true, {".01", ".01", "1", "1", "9999", ""}, 4, R::ResultTooSmall,
+            GivenValue::Y);
+        row("inverse, no real value", true, {"-2", "4", "1", "2", "2", ""}, 4, R::NoRealValue, GivenValue::Y);
     }
     void refusals() {
         QFETCH(bool, inverse);
-        QFETCH(QString, x);
-        QFETCH(QString, y);
-        QFETCH(QString, px);
-        QFETCH(QString, py);
-        QFETCH(QString, newX);
-        QFETCH(QString, newY);
+        QFETCH(QStringList, inputs);
         QFETCH(int, refusedStep);
-        QFETCH(QString, says);
         VariationSolver s;
-        const VariationInputs in{x, y, px, py, newX, newY};
+        const VariationInputs in{inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5]};
         VariationPress r;
         for (int step = 1; step <= refusedStep; ++step) {
             const auto before = s.VariationValues;
@@ -608,13 +448,13 @@ private slots:
                 continue;
             }
             QCOMPARE(r.outcome, VariationOutcome::Refused);
-            QVERIFY2(r.refusal.contains(says), qPrintable(r.refusal));
-            QVERIFY(r.explanation.isEmpty() && !r.nextCaption && !r.stepEnabled && !r.lockNewValues);
+            QTEST(r.refusal, "refusal");
+            QTEST(r.refusalVariable, "variable");
+            QVERIFY(r.explanation.isEmpty() && !r.stepEnabled && !r.lockNewValues && r.result.isEmpty());
             QCOMPARE(s.stepcount, count);
             QVERIFY(s.VariationValues == before);
         }
     }
-
     void counterStopsAtItsLargestValue() {
         VariationSolver s;
         s.stepcount = 32766;
@@ -677,7 +517,7 @@ private slots:
             den /= g;
             // The fraction shown is k in lowest terms.
             const QString context = QStringLiteral("%1^%2 = k %3^%4").arg(x).arg(px).arg(y).arg(py);
-            QVERIFY2(std::fabs(numberAtEnd(p[1].kLine) - double(num)) <= 1e-6 * double(num),
+            QVERIFY2(std::fabs(numberAtEnd(p[1].kNumerator) - double(num)) <= 1e-6 * double(num),
                      qPrintable(context));
             if (den == 1)
                 QVERIFY2(p[1].kDenominator.isEmpty(), qPrintable(context));
@@ -686,11 +526,10 @@ private slots:
                          qPrintable(context));
             // The value found satisfies x^px = k y^py to the precision of its text.
             const double k = double(num) / double(den);
-            const double shown = numberAtEnd(p[4].resultLine);
+            const double shown = numberAtEnd(p[4].result);
             const double lhs = giveX ? std::pow(double(nx), double(px)) : std::pow(shown, double(px));
             const double rhs = giveX ? k * std::pow(shown, double(py)) : k * std::pow(double(nx), double(py));
-            QVERIFY2(std::fabs(lhs - rhs) <= 1e-6 * std::fabs(lhs),
-                     qPrintable(context + " " + p[4].resultLine));
+            QVERIFY2(std::fabs(lhs - rhs) <= 1e-6 * std::fabs(lhs), qPrintable(context + " " + p[4].result));
         }
     }
 
@@ -709,14 +548,13 @@ private slots:
                 QStringLiteral("%1^%2 %3^%4 new %5").arg(x).arg(px).arg(y).arg(py).arg(nv);
             const double k = std::pow(x, px) * std::pow(y, py);
             // k is shown with the seven digits of a single.
-            QVERIFY2(std::fabs(numberAtEnd(p[0].kLine) - k) <= 5e-7 * k,
-                     qPrintable(context + " " + p[0].kLine));
+            QVERIFY2(std::fabs(numberAtEnd(p[0].k) - k) <= 5e-7 * k, qPrintable(context + " " + p[0].k));
             // The other value to four decimals: the exact one is within half a unit of the last decimal
             // (plus k's single rounding).
             const double exact = std::pow(k / std::pow(nv, giveX ? px : py), 1.0 / (giveX ? py : px));
-            const double shown = numberAtEnd(p[3].resultLine);
+            const double shown = numberAtEnd(p[3].result);
             QVERIFY2(std::fabs(shown - exact) <= 5.0001e-5 + 1e-6 * exact,
-                     qPrintable(context + " " + p[3].resultLine + " " + QString::number(exact, 'g', 12)));
+                     qPrintable(context + " " + p[3].result + " " + QString::number(exact, 'g', 12)));
         }
     }
 

@@ -1,19 +1,21 @@
 // The variation solver window as a student uses it: the three tabs chosen on the strip, typing into
-// the boxes and the table, the step button walked to the end, Enter, Refresh and Exit, refusals that
-// keep the state, the Tab chain of each tab, the longest texts shown whole, and random use.
+// the boxes and the table, the step button walked to the end with the lines each step shows, Enter,
+// Refresh and Exit, refusals with their messages that keep the state, the table's look, the Tab
+// chain of each tab, the longest texts shown whole, and random use.
 #include "core/shell/Class1.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
 #include "support/TabChain.h"
 #include "support/Typing.h"
-#include "ui/AppObjects.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/AppObjects.h"
+#include "ui/runtime/Runtime.h"
 #include "windows/solvers/frmQuad.h"
 #include "windows/solvers/frmVariation.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +233,103 @@ private slots:
         QVERIFY(!shown(f.valy));
     }
 
+    // The lines of each step as the window composes them from the numbers the steps found. Powers
+    // are list entries: 0 "0.5", 1 "0.33", 2 "1", 3 "2", 4 "3".
+    void directLines_data() {
+        QTest::addColumn<QStringList>("inputs"); // x, y, the two power entries, new x, new y
+        QTest::addColumn<QStringList>("lines");  // Label9, Labelk1, labelk2, Labelk11, labelk22, Label12
+        const auto row = [](const char* name, const QStringList& in, const QStringList& lines) {
+            QTest::newRow(name) << in << lines;
+        };
+        row("6 and 4, new x 3", {"6", "4", "2", "2", "3", ""},
+            {" 6  =   4k", "k   =    3", " 2", "x   =    3   y", " 2", "y = 2."});
+        row("6 and 3, new y 4", {"6", "3", "2", "2", "", "4"},
+            {" 6  =   3k", "k   =    2", "", "x   =   2y", "", "x = 8."});
+        row("negative y", {"6", "-4", "2", "2", "3", ""},
+            {" 6  =  -4k", "k   =   -3", " 2", "x   =   -3   y", " 2", "y = -2."});
+        row("y of .5", {"6", " .5 ", "2", "2", "", "2"},
+            {" 6  =   .5k", "k   =    6", " .5", "x   =    6   y", " .5", "x = 24."});
+        row("common prime beyond the table", {"2458", "3687", "2", "2", "2", ""},
+            {" 2458  =   3687k", "k   =    2", " 3", "x   =    2   y", " 3", "y = 3."});
+        row("square root of x", {"2", "1", "0", "2", "", "3"},
+            {" 1.4142  =   1k", "k   =    1.414214", "", "x   =   1.414214y", "", "x = 17.9999993839"});
+        row("cube of y", {"8", "2", "2", "4", "-27", ""},
+            {" 8  =   8k", "k   =    1", "", "x   =   1y", "", "y = -3."});
+        row("0.33 is a third: x", {"8", "2", "1", "2", "", "3"},
+            {" 2  =   2k", "k   =    1", "", "x   =   1y", "", "x = 27."});
+        row("0.33 is a third: y", {"2", "64", "2", "1", "3", ""},
+            {" 2  =   4k", "k   =    1", " 2", "x   =    1   y", " 2", "y = 216."});
+        row("a result of 0", {"0", "5", "2", "2", "", "3"},
+            {" 0  =   5k", "k   =    0", "", "x   =   0y", "", "x = 0."});
+        row("a new x of 0", {"6", "4", "2", "2", "0", ""},
+            {" 6  =   4k", "k   =    3", " 2", "x   =    3   y", " 2", "y = 0."});
+    }
+    void directLines() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, lines);
+        testing::Student s;
+        frmVariationForm& f = open();
+        walkDirect(s, inputs[0], inputs[1], inputs[2].toInt(), inputs[3].toInt(), inputs[4], inputs[5]);
+        QCOMPARE(s.shown(f.Label9), lines[0]);
+        QCOMPARE(s.shown(f.Labelk1), lines[1]);
+        QCOMPARE(s.shown(f.labelk2), lines[2]);
+        QCOMPARE(shown(f.dash3), !lines[2].isEmpty());
+        QCOMPARE(s.shown(f.Labelk11), lines[3]);
+        QCOMPARE(s.shown(f.labelk22), lines[4]);
+        QCOMPARE(shown(f.dash4), !lines[4].isEmpty());
+        QCOMPARE(s.shown(f.Label12), lines[5]);
+        const bool xGiven = !inputs[4].isEmpty();
+        QCOMPARE(s.shown(f.valx),
+                 xGiven ? QStringLiteral("y      =      x") : QStringLiteral("x      =         ky"));
+        QCOMPARE(shown(f.valy), xGiven);
+        // The power lists still show their entries' texts.
+        QCOMPARE(s.shown(f.Dxp), f.Dxp.List(inputs[2].toInt()));
+        QCOMPARE(s.shown(f.Dyp), f.Dyp.List(inputs[3].toInt()));
+        QVERIFY2(s.done(), qPrintable(s.report()));
+    }
+
+    void inverseLines_data() {
+        QTest::addColumn<QStringList>("inputs"); // x, y, the two power entries, new x, new y
+        QTest::addColumn<QString>("k");          // Ilabel1
+        QTest::addColumn<QString>("result");     // Ilabel3
+        QTest::addColumn<QString>("says");       // the explanation from "by dividing k"
+        const auto row = [](const char* name, const QStringList& in, const char* k, const char* result,
+                            const char* says) {
+            QTest::newRow(name) << in << QString(k) << QString(result) << QString(says);
+        };
+        row("new x: the value found is y", {"2", "4", "2", "2", "2", ""}, "K    =     8", "Y    =     4",
+            "by dividing k which is  8 by x which is  2. Hence, the value of y came out to be  4");
+        row("new y", {"2", "4", "2", "2", "", "16"}, "K    =     8", "X    =     .5",
+            "by dividing k which is  8 by y which is  16. Hence, the value of x came out to be  .5");
+        row("the square root of the other power", {"1", "4", "2", "3", "2", ""}, "K    =     16",
+            "Y    =     2.8284",
+            "by dividing k which is  16 by x which is  2, and taking the square root of the quotient. Hence, "
+            "the value of y came out to be  2.8284");
+        row("0.33 is a third", {"8", "2", "1", "2", "", "2"}, "K    =     4", "X    =     8",
+            "by dividing k which is  4 by y which is  2, and cubing the quotient. Hence, the value of x came "
+            "out to be  8");
+    }
+    void inverseLines() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, says);
+        testing::Student s;
+        frmVariationForm& f = open();
+        s.clickTab(f.SSTab1, 1);
+        s.choose(f.Ixp, inputs[2].toInt());
+        s.choose(f.Iyp, inputs[3].toInt());
+        walkInverse(s, inputs[0], inputs[1], inputs[4], inputs[5]);
+        QTEST(s.shown(f.Ilabel1), "k");
+        QCOMPARE(s.shown(f.Ilabel2), QStringLiteral("XY    =    ") + s.shown(f.Ilabel1).mid(10));
+        QTEST(s.shown(f.Ilabel3), "result");
+        const bool xGiven = !inputs[4].isEmpty();
+        QCOMPARE(s.shown(f.Idlabel3), xGiven ? QStringLiteral("Y    =    ") : QStringLiteral("X    =    "));
+        QCOMPARE(s.shown(f.IdlabelD), xGiven ? QStringLiteral("X") : QStringLiteral("Y"));
+        const QString text = s.shown(f.DescriptionInv);
+        QCOMPARE(text.mid(text.indexOf(QStringLiteral("by dividing k"))), says);
+        QCOMPARE(s.shown(f.Ixp), f.Ixp.List(inputs[2].toInt()));
+        QVERIFY2(s.done(), qPrintable(s.report()));
+    }
+
     void enterKeys() {
         testing::Student s;
         frmVariationForm& f = open();
@@ -352,6 +451,80 @@ private slots:
         QVERIFY(s.shown(f.Label9).isEmpty() && !f.TextBox1.Locked());
     }
 
+    // Each refusal's message, in the critical box titled "Invalid input"; the step stays where it was.
+    void refusalMessages_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("inputs"); // x, y, the two power entries, new x, new y
+        QTest::addColumn<QString>("typedPower"); // typed over the inverse tab's power of y
+        QTest::addColumn<int>("refusedStep");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* name, int tab, const QStringList& in, const char* typed, int step,
+                            const char* message) {
+            QTest::newRow(name) << tab << in << QString(typed) << step << QString(message);
+        };
+        row("a negative under a root", 0, {"-4", "2", "0", "2", "", ""}, "", 1,
+            "A negative number cannot be raised to the power 0.5 or 0.33. Please enter values of x and y "
+            "that are not negative, or choose a whole power.");
+        row("k of 0 and x given", 0, {"0", "5", "2", "2", "3", ""}, "", 5,
+            "Here k is 0, so x is 0 for every y and y cannot be found from x. Please enter a value of y "
+            "instead.");
+        row("no real y", 0, {"4", "1", "2", "3", "-4", ""}, "", 5,
+            "There is no real value of y for this value. Please enter another value.");
+        row("k of 0 on the inverse tab", 1, {"0", "4", "2", "2", "", ""}, "", 1,
+            "The value of k comes out as 0 (below 0.00005), so x and y do not vary inversely. Please enter "
+            "values of x and y other than 0.");
+        // A lone "0" is completed to the entry "0.5" as it is typed.
+        row("a typed power of 0", 1, {"2", "4", "2", "2", "", ""}, "0.0", 1,
+            "The power of x or y cannot be zero, because a number to the power zero is 1. Please choose "
+            "another power.");
+        row("a new x of 0", 1, {"2", "4", "2", "2", "0", ""}, "", 4,
+            "The value of x must not be 0, because k is divided by it. Please enter a value of x other than "
+            "0.");
+        row("a result too small", 1, {".01", ".01", "2", "2", "9999", ""}, "", 4,
+            "The value of y comes out smaller than 0.00005, too small to be shown here. Please enter a "
+            "smaller value of x.");
+        row("no real value on the inverse tab", 1, {"-2", "4", "2", "3", "2", ""}, "", 4,
+            "There is no real value of y for this value. Please enter another value.");
+    }
+    void refusalMessages() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, typedPower);
+        QFETCH(int, refusedStep);
+        QFETCH(QString, message);
+        testing::Student s;
+        frmVariationForm& f = open();
+        s.clickTab(f.SSTab1, tab);
+        ui::TextBox& x = tab == 0 ? f.TextBox1 : f.IText1;
+        ui::TextBox& y = tab == 0 ? f.TextBox3 : f.IText2;
+        ui::TextBox& newX = tab == 0 ? f.TextBox5 : f.Ixval;
+        ui::TextBox& newY = tab == 0 ? f.TextBox6 : f.Iyval;
+        ui::Label& explanation = tab == 0 ? f.description : f.DescriptionInv;
+        s.typeOver(x, inputs[0]);
+        s.typeOver(y, inputs[1]);
+        s.choose(tab == 0 ? f.Dxp : f.Ixp, inputs[2].toInt());
+        s.choose(tab == 0 ? f.Dyp : f.Iyp, inputs[3].toInt());
+        if (!typedPower.isEmpty()) {
+            auto* power = qobject_cast<QComboBox*>(f.Iyp.widget());
+            power->lineEdit()->setFocus();
+            power->lineEdit()->selectAll();
+            testing::typeText(power->lineEdit(), typedPower);
+        }
+        for (int step = 1; step < refusedStep; ++step)
+            s.click(f.Command1);
+        if (!inputs[4].isEmpty()) s.typeOver(newX, inputs[4]);
+        if (!inputs[5].isEmpty()) s.typeOver(newY, inputs[5]);
+        const QString before = s.shown(explanation);
+        const QString caption = s.shown(f.Command1);
+        s.expectBox(message, 16, QStringLiteral("Invalid input"), ui::vbOK);
+        s.click(f.Command1);
+        QVERIFY2(s.done(), qPrintable(s.report()));
+        QCOMPARE(f.stepcount(), std::int16_t(refusedStep - 1));
+        QCOMPARE(s.shown(explanation), before);
+        QCOMPARE(s.shown(f.Command1), caption);
+        QVERIFY(enabled(f.Command1));
+    }
+
     void tabChangeResets() {
         testing::Student s;
         frmVariationForm& f = open();
@@ -423,6 +596,46 @@ private slots:
         QVERIFY(f.table.TextMatrix(row, col).isEmpty());
         QCOMPARE(f.table.cellBackground(row, col), QColor(Qt::white));
         QCOMPARE(s.shown(f.Command1), QStringLiteral("Start Solving"));
+        QVERIFY2(s.done(), qPrintable(s.report()));
+    }
+
+    // The table keeps its design font after Solve and Refresh, and a filled cell shows its grey also
+    // while it is the current cell.
+    void tableKeepsItsLook() {
+        testing::Student s;
+        frmVariationForm& f = open();
+        s.clickTab(f.SSTab1, 2);
+        QTableView* view = f.table.view();
+        const double designWidth = f.table.ColWidth(1);
+        const auto designFont = [&](const char* when) {
+            for (const auto& [font, bold] :
+                 {std::pair{view->font(), false}, std::pair{view->horizontalHeader()->font(), false},
+                  std::pair{view->verticalHeader()->font(), true}}) {
+                QVERIFY2(font.family() == QStringLiteral("Times New Roman") && font.pointSizeF() == 10.2 &&
+                             font.bold() == bold,
+                         qPrintable(QStringLiteral("%1: %2").arg(when, font.toString())));
+            }
+        };
+        designFont("at load");
+        fillTable(s, {"1", "2", ""}, {"3", "6", "9"});
+        s.click(f.Command1);
+        QCOMPARE(f.table.TextMatrix(1, 3), QStringLiteral(" 3.00000008940697"));
+        designFont("after Solve");
+        QVERIFY2(cutOff(f).isEmpty(), qPrintable(cutOff(f).join(u'\n')));
+        // The solver left the current cell on the one it filled: its grey shows inside the frame that
+        // marks it current.
+        QCOMPARE(f.table.Row(), 1);
+        QCOMPARE(f.table.Col(), 3);
+        QCoreApplication::processEvents();
+        const QImage picture = view->viewport()->grab().toImage();
+        const QRect cell = f.table.cellRect(1, 3);
+        QCOMPARE(picture.pixelColor(cell.right() - 3, cell.bottom() - 3), kGrey);
+        QCOMPARE(picture.pixelColor(cell.left(), cell.center().y()),
+                 view->palette().color(QPalette::Active, QPalette::Highlight));
+        s.click(f.Command2);
+        designFont("after Refresh");
+        for (int c = 1; c <= 7; ++c)
+            QCOMPARE(f.table.ColWidth(c), designWidth);
         QVERIFY2(s.done(), qPrintable(s.report()));
     }
 
