@@ -3,17 +3,19 @@
 #include "support/MessageBoxScript.h"
 #include "support/Typing.h"
 #include "ui/Controls.h"
-#include "ui/runtime/Runtime.h"
 #include "ui/controls/TabControl.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <random>
 
 namespace testing {
@@ -50,11 +52,11 @@ const QStringList& extremeTexts() {
     return texts;
 }
 
-RobustnessResult exerciseSeeds(ui::Form& form, unsigned firstSeed, int seeds, int steps) {
+RobustnessResult exerciseSeeds(ui::Form& form, unsigned firstSeed, int seeds, int steps, bool insideWaits) {
     RobustnessResult last;
     qint64 slowest = 0;
     for (int i = 0; i < seeds; ++i) {
-        last = exerciseForm(form, firstSeed + unsigned(i), steps);
+        last = exerciseForm(form, firstSeed + unsigned(i), steps, insideWaits);
         slowest = std::max(slowest, last.slowestStepMs);
         if (!last.ok()) break;
     }
@@ -62,7 +64,7 @@ RobustnessResult exerciseSeeds(ui::Form& form, unsigned firstSeed, int seeds, in
     return last;
 }
 
-RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
+RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps, bool insideWaits) {
     RobustnessResult result;
     result.seed = seed;
     ui::Runtime& runtime = ui::Runtime::instance();
@@ -76,13 +78,14 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
         recent.append(what);
         if (recent.size() > 12) recent.removeFirst();
     };
-    for (int step = 0; step < steps && !runtime.ended(); ++step) {
+    // One step; false when there is nothing more to do.
+    auto oneStep = [&]() -> bool {
         if (!form.Visible()) runtime.dispatch([&] { form.Show(); }, "robustness show");
-        if (runtime.ended()) break;
+        if (runtime.ended()) return false;
         std::vector<ui::Control*> usable;
         for (ui::Control* c : form.controls())
             if (c->widget() && c->widget()->isVisible() && c->widget()->isEnabled()) usable.push_back(c);
-        if (usable.empty()) break;
+        if (usable.empty()) return false;
         ui::Control* control = usable[std::uniform_int_distribution<size_t>(0, usable.size() - 1)(rng)];
         QWidget* w = control->widget();
         const char* kind = typeid(*control).name();
@@ -140,6 +143,38 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps) {
         QCoreApplication::processEvents();
         result.slowestStepMs = std::max(result.slowestStepMs, clock.elapsed());
         ++result.steps;
+        return true;
+    };
+    if (!insideWaits) {
+        for (int step = 0; step < steps && !runtime.ended(); ++step)
+            if (!oneStep()) break;
+    } else {
+        // The steps come from a timer, so that they also arrive inside the pauses of a handler that
+        // waits (an animation at its real pace) and not only between handlers.
+        QEventLoop loop;
+        QTimer ticks;
+        ticks.setInterval(10);
+        int started = 0, depth = 0;
+        bool done = false;
+        auto finish = [&] {
+            ticks.stop();
+            // A construction still running is closed; the loop ends once it has unwound.
+            if (!done && form.isLoaded()) {
+                done = true;
+                runtime.dispatch([&] { form.Unload(); }, "robustness close");
+            }
+            if (depth == 0) loop.quit();
+        };
+        QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+            if (started >= steps || runtime.ended()) return finish();
+            ++started;
+            ++depth;
+            const bool more = oneStep();
+            --depth;
+            if (!more || started >= steps || runtime.ended()) finish();
+        });
+        ticks.start();
+        loop.exec();
     }
     runtime.setModalHook(previousHook);
     result.faults = runtime.faultCount() - faultsBefore;

@@ -25,11 +25,14 @@ struct RobustnessResult {
     bool ok() const { return faults == 0 && !ended; }
 };
 
-RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps);
+// `insideWaits`: the steps come from a timer, so that they arrive inside the pauses of a handler that
+// waits as well (for the animations at their real pace); otherwise one after the other.
+RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps, bool insideWaits = false);
 
 // Seeds firstSeed, firstSeed + 1, ...: stops at the first seed that fails and returns it, or
 // returns the last one (with the slowest step of all).
-RobustnessResult exerciseSeeds(ui::Form& form, unsigned firstSeed, int seeds, int steps);
+RobustnessResult exerciseSeeds(ui::Form& form, unsigned firstSeed, int seeds, int steps,
+                               bool insideWaits = false);
 
 // What the driver pastes now and then: very long numbers, NUL, digits of other scripts, numbers
 // beyond every range, line breaks and text outside the code page.

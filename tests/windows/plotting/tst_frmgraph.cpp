@@ -533,6 +533,21 @@ private slots:
         QVERIFY(!result.ended);
     }
 
+    // At the highlight's real pace, with the student's actions arriving inside its frames.
+    void randomUseAtTheRealPace_data() {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            QTest::addRow("seed %u", seed) << seed * 104729u;
+    }
+    void randomUseAtTheRealPace() {
+        QFETCH(unsigned, seed);
+        frmGraphForm& f = open(-1);
+        const testing::RobustnessResult result = testing::exerciseForm(f, seed, 150, true);
+        QVERIFY2(result.faults == 0, qPrintable(result.log));
+        QVERIFY(!result.ended);
+        QVERIFY(!f.isLoaded());
+    }
+
     // With KESTROVA_SNAPSHOTS set to a folder, the window with a drawn line is photographed there.
     void snapshot() {
         const QString folder = qEnvironmentVariable("KESTROVA_SNAPSHOTS");

@@ -489,6 +489,19 @@ private slots:
             QVERIFY(!f.drawing());
         }
     }
+
+    // At the real pace, with the student's actions arriving inside the construction's pauses.
+    void survivesTheRobustnessDriverAtTheRealPace() {
+        ui::Wait::setTimeScale(1);
+        frmTriconForm& f = window();
+        for (unsigned seed = 101; seed <= 104; ++seed) {
+            const testing::RobustnessResult r = testing::exerciseForm(f, seed, 120, true);
+            QVERIFY2(r.faults == 0, qPrintable(r.log));
+            QVERIFY(!r.ended);
+            QVERIFY(!f.drawing());
+            QVERIFY(!f.isLoaded());
+        }
+    }
 };
 
 QTEST_MAIN(TestFrmTricon)
