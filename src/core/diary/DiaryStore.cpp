@@ -5,6 +5,7 @@
 #include "core/shell/Fault.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/Paths.h"
+#include "core/shell/ScopedValue.h"
 
 #include <QByteArrayList>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QScopedValueRollback>
 
 #include <sys/stat.h>
 
@@ -341,7 +341,7 @@ DiarySaveResult DiaryStore::SaveDiary(SaveMode mode) {
         return result;
     }
     // The scrambler hands pending events over; none of them may start another save.
-    const QScopedValueRollback<bool> guard(saving_, true);
+    const ScopedValue<bool> guard(saving_, true);
     const QString path = filePath();
     if (const QString odd = oddFileKind(path); !odd.isEmpty()) {
         result.status = DiarySaveResult::Status::Failed;

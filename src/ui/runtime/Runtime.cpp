@@ -154,6 +154,7 @@ void Runtime::quitAllLoops() {
 void Runtime::dispatch(const std::function<void()>& handler, const char* where, Form* form) {
     ++running_;
     handlerForms_.push_back(form);
+    raisedStack_.push_back(false);
     try {
         if (const auto fault = trapFaults(handler)) report(where, *fault);
     } catch (const EndRequested&) {
@@ -165,6 +166,7 @@ void Runtime::dispatch(const std::function<void()>& handler, const char* where, 
         if (const auto fault = trapFaults([this] { carryOutCloses(); })) report(where, *fault);
     } catch (const EndRequested&) {
     }
+    raisedStack_.pop_back();
     handlerForms_.pop_back();
     --running_;
     settle();
@@ -172,6 +174,11 @@ void Runtime::dispatch(const std::function<void()>& handler, const char* where, 
 
 void Runtime::raise(const std::function<void()>& handler, const char* where) {
     if (ended_) throw EndRequested{};
+    raisedStack_.push_back(true);
+    struct Pop {
+        std::vector<bool>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{raisedStack_};
     if (const auto fault = trapFaults(handler)) report(where, *fault);
 }
 

@@ -72,6 +72,9 @@ public:
     // Runs a handler raised by a program write, inside the write: faults are reported the same way,
     // End goes on up to the statement that started it all.
     void raise(const std::function<void()>& handler, const char* where);
+    // Whether the handler running now was raised by a program write (a Change of the program's own
+    // setText), not by something the student did.
+    bool raisedByProgram() const { return !raisedStack_.empty() && raisedStack_.back(); }
 
     // Modal loops.
     void runModal(Form& form, QWidget* window);
@@ -139,6 +142,8 @@ private:
     std::vector<ModalFrame> modal_;
     // The windows whose handlers are running, innermost last (nullptr: a handler of no window).
     std::vector<Form*> handlerForms_;
+    // Per running handler, innermost last: raised by a program write (true) or dispatched (false).
+    std::vector<bool> raisedStack_;
     int running_ = 0;
     struct WaitFrame {
         Form* form;

@@ -171,10 +171,8 @@ void frmDiaryForm::boxesDate(std::int16_t& d, std::int16_t& m, std::int16_t& y) 
 }
 
 void frmDiaryForm::fillBoxes(const QString& title, const QString& text) {
-    filling_ = true;
     txtTitle.setText(title);
     txtLog.setText(text);
-    filling_ = false;
 }
 
 bool frmDiaryForm::save(bool asked) {
@@ -333,5 +331,5 @@ void frmDiaryForm::box_KeyPress(int& /*KeyAscii*/) {
 
 void frmDiaryForm::box_Change() {
     // Any edit of the student's (delete, paste, cut, undo) is a change; our own fills are not.
-    if (!filling_) markUnsaved();
+    if (!ui::Runtime::instance().raisedByProgram()) markUnsaved();
 }

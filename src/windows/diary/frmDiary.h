@@ -69,7 +69,6 @@ private:
     // Shared so that a save or load in progress keeps its store even if the window replaces it.
     std::shared_ptr<kestrova::DiaryStore> store_;
     int activatedGeneration_ = -1;
-    bool filling_ = false;
     // The student refused to replace a diary file that did not load completely: autosaves keep off
     // it until they agree when saving on purpose.
     bool replaceRefused_ = false;

@@ -246,14 +246,12 @@ void frmQuadForm::Command_Click(int Index) {
 // ---- the boxes ----------------------------------------------------------------------------------
 
 void frmQuadForm::writeBox(int index, const QString& text) {
-    ++programWrites_;
     box(index).setText(text);
-    --programWrites_;
 }
 
 void frmQuadForm::boxChanged(int index) {
     const QString text = box(index).Text();
-    if (programWrites_ == 0) {
+    if (!ui::Runtime::instance().raisedByProgram()) {
         // The key filter never sees a paste: hold every edit to the same characters (digits, "-",
         // the blank the program writes before a positive number, the box's own placeholder letter)
         // and to what typing allows in length, or put the box back as it was.

@@ -86,7 +86,6 @@ private:
     // The last text each box held that passed the character rule; a pasted text that breaks it is
     // put back to this one.
     std::array<QString, 3> acceptedText_;
-    int programWrites_ = 0;
 };
 
 extern ui::FormHandle<frmQuadForm> frmQuad;
