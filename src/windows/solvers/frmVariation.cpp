@@ -24,16 +24,11 @@ const QString kStartCaption = QStringLiteral("Start Solving");
 const QString kTableCaption = QStringLiteral("Solve");
 
 const QString kProportional = QString(QChar(0x221D));
-const QColor kFilledCell(140, 140, 140);
-const QColor kWhiteCell(255, 255, 255);
 const QColor kDescriptionBack(224, 224, 224);
 const QStringList kPowers = {QStringLiteral("0.5"), QStringLiteral("0.33"), QStringLiteral("1"),
                              QStringLiteral("2"), QStringLiteral("3")};
 constexpr int kPowerOne = 2; // the entry "1"
 constexpr double kGridFontSize = 10.2;
-constexpr double kFixedColWidth = 720;
-// Pixels a value cell keeps beside its text: the item's margins and the grid line.
-constexpr int kCellPadding = 8;
 
 ui::FontSpec times(double size, bool bold = false) {
     return {QStringLiteral("Times New Roman"), size, bold};
@@ -85,11 +80,6 @@ void placeFraction(ui::Label& line, const QString& prefix, const QString& numera
     const double width = std::max(textTwips(line, numerator), textTwips(under, under.Caption()));
     bar.setEnds(left, bar.Y1(), left + width, bar.Y2());
     under.setLeft(left);
-}
-
-// The width the value columns are given at load, in twips.
-double designColWidth(const ui::Grid& table) {
-    return (table.Width() - kFixedColWidth - 120) / 7;
 }
 
 // What each step line says before its number.
@@ -301,9 +291,9 @@ void frmVariationForm::Form_Load() {
     for (ui::Label* centred : {&formula33, &valy})
         centred->setAlignment(ui::Alignment::Center);
 
-    table.setColWidth(0, kFixedColWidth);
+    table.setColWidth(0, kFixedColWidthTwips);
     for (int c = 1; c <= 7; ++c)
-        table.setColWidth(c, designColWidth(table));
+        table.setColWidth(c, designColWidth());
     // The row labels "X" and "Y" are bold.
     if (QTableView* view = table.view())
         view->verticalHeader()->setFont(ui::toQFont(times(kGridFontSize, true), view->font()));
@@ -405,35 +395,6 @@ void frmVariationForm::resetInverseTab() {
     Line3.setVisible(false);
     IText1.setText(QString());
     IText2.setText(QString());
-}
-
-void frmVariationForm::resetGrid(int& progress) {
-    table.setRow(1);
-    table.setCol(0);
-    progress = 58;
-    table.setText(QStringLiteral("X"));
-    progress = 59;
-    table.setRow(2);
-    progress = 60;
-    table.setText(QStringLiteral("Y"));
-    progress = 61;
-    table.setRow(0);
-    progress = 62;
-    table.setText(QStringLiteral("Table"));
-    progress = 63;
-    for (int c = 1; c <= 7; ++c) {
-        table.setCol(c);
-        table.setText(kestrova::signedText(std::int16_t(c)));
-    }
-    for (int c = 1; c <= 7; ++c) {
-        for (int r = 1; r <= 2; ++r) {
-            table.setRow(r);
-            table.setCol(c);
-            table.setText(QString());
-            table.setCellBackColor(kWhiteCell);
-        }
-    }
-    fitTableColumns();
 }
 
 // ---- applying a step -----------------------------------------------------------------------------
@@ -551,81 +512,6 @@ void frmVariationForm::applyInverse(const kestrova::VariationPress& r) {
     if (r.stepEnabled) Command1.setEnabled(*r.stepEnabled);
     showNextCaption(r.step, VariationSolver::kInverseSteps);
     if (!r.explanation.isEmpty()) DescriptionInv.setCaption(r.explanation);
-}
-
-void frmVariationForm::applyTable(const kestrova::TableVerdict& verdict) {
-    if (verdict.text) VarType1.setCaption(*verdict.text);
-    for (const kestrova::TableFill& fill : verdict.fills) {
-        table.setRow(fill.row);
-        table.setCol(fill.col);
-        table.setText(fill.text);
-        table.setCellBackColor(kFilledCell);
-    }
-    if (!verdict.fills.empty()) fitTableColumns();
-}
-
-// The value columns keep their design width while every text fits it. A longer text (a filled
-// value has up to fifteen digits) widens its column at the expense of the columns that need less,
-// so the table keeps its font; when not all of them can fit, each column gets its share of the
-// table and long texts are cut at the edge of their cell.
-void frmVariationForm::fitTableColumns() {
-    QTableView* view = table.view();
-    if (!view) return;
-    const double design = designColWidth(table);
-    const double designPixels = ui::twipsToPixelsX(design);
-    const QFontMetricsF cells(view->font()), headers(view->horizontalHeader()->font());
-    std::array<double, 7> need{};
-    bool fits = true;
-    for (int c = 1; c <= 7; ++c) {
-        double widest = headers.horizontalAdvance(table.TextMatrix(0, c));
-        for (int r = 1; r <= 2; ++r)
-            widest = std::max(widest, cells.horizontalAdvance(table.TextMatrix(r, c)));
-        need[std::size_t(c - 1)] = std::ceil(widest) + kCellPadding;
-        fits = fits && need[std::size_t(c - 1)] <= designPixels;
-    }
-    if (fits) {
-        for (int c = 1; c <= 7; ++c)
-            table.setColWidth(c, design);
-        return;
-    }
-    const double room = 7 * designPixels;
-    double total = 0;
-    for (double n : need)
-        total += n;
-    std::array<double, 7> widths{};
-    if (total >= room) {
-        for (std::size_t c = 0; c < 7; ++c)
-            widths[c] = need[c] * room / total;
-    } else {
-        // As even as the texts allow: the columns that need less than a common width all get it.
-        double common = room / 7;
-        for (int pass = 0; pass < 7; ++pass) {
-            double wide = 0;
-            int narrow = 0;
-            for (double n : need) {
-                if (n > common)
-                    wide += n;
-                else
-                    ++narrow;
-            }
-            const double next = (room - wide) / narrow;
-            if (next == common) break;
-            common = next;
-        }
-        for (std::size_t c = 0; c < 7; ++c)
-            widths[c] = std::max(need[c], common);
-    }
-    for (int c = 1; c <= 7; ++c)
-        table.setColWidth(c, std::floor(widths[std::size_t(c - 1)]) * ui::Screen::TwipsPerPixelX());
-}
-
-kestrova::TableTexts frmVariationForm::tableTexts() const {
-    kestrova::TableTexts texts;
-    for (int c = 1; c <= 7; ++c) {
-        texts.x[std::size_t(c - 1)] = table.TextMatrix(1, c);
-        texts.y[std::size_t(c - 1)] = table.TextMatrix(2, c);
-    }
-    return texts;
 }
 
 // ---- the boxes -----------------------------------------------------------------------------------

@@ -120,6 +120,9 @@ private:
     void showNextCaption(int step, int lastStep);
     kestrova::TableTexts tableTexts() const;
     void fitTableColumns();
+    // The width of the fixed column and the one the value columns are given at load, in twips.
+    static constexpr double kFixedColWidthTwips = 720;
+    double designColWidth() const;
 
     kestrova::VariationSolver solver_;
 };
