@@ -1,12 +1,12 @@
 #include "app/Main.h"
 
-#include "app/ToolWindows.h"
+#include "app/ToolWindowEntries.h"
 
 #include "core/shell/Class1.h"
-#include "windows/shell/frmSpeaker.h"
-#include "windows/shell/frmSplash.h"
 #include "ui/runtime/AppObjects.h"
 #include "ui/runtime/Runtime.h"
+#include "windows/shell/frmSpeaker.h"
+#include "windows/shell/frmSplash.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
-#include "app/ToolWindows.h"
+#include "app/ToolWindowEntries.h"
 
-#include "windows/shell/ToolWindows.h"
-
-#include "ui/runtime/Form.h"
 #include "windows/circuits/frmParallel.h"
 #include "windows/circuits/frmSeries.h"
 #include "windows/diary/frmDiary.h"
@@ -15,68 +12,32 @@
 #include "windows/tables/frmLog.h"
 #include "windows/tables/frmTrig.h"
 
+#include <vector>
+
 namespace {
-bool showModal(const QString& key) {
-    if (key == QLatin1String("quad")) {
-        frmQuad->Show(ui::vbModal);
-        return true;
-    }
-    if (key == QLatin1String("variation")) {
-        frmVariation->Show(ui::vbModal);
-        return true;
-    }
-    if (key == QLatin1String("simeq")) {
-        frmSimEq->Show(ui::vbModal);
-        return true;
-    }
-    if (key == QLatin1String("ress")) {
-        frmSeries->Show(ui::vbModal);
-        return true;
-    }
-    if (key == QLatin1String("resp")) {
-        frmParallel->Show(ui::vbModal);
-        return true;
-    }
-    if (key == QLatin1String("graph")) {
-        frmGraph->Show(ui::vbModal);
-        return true;
-    }
-    if (key == QLatin1String("stats")) {
-        frmStats->Show(ui::vbModal);
-        return true;
-    }
-    if (key == QLatin1String("tricon")) {
-        frmTricon->Show(ui::vbModal);
-        return true;
-    }
-    if (key == QLatin1String("personaldiary")) {
-        frmDiary->Show(ui::vbModal);
-        return true;
-    }
-    return false;
-}
-
-// Asking whether the window is visible loads it when it is not loaded.
-template <class Handle> void showOrFocus(Handle& window) {
-    if (window->Visible())
-        window->ZOrder();
-    else
-        window->Show(ui::vbModeless);
-}
-
-bool showTable(const QString& key) {
-    if (key == QLatin1String("trig")) {
-        showOrFocus(frmTrig);
-        return true;
-    }
-    if (key == QLatin1String("log")) {
-        showOrFocus(frmLog);
-        return true;
-    }
-    return false;
+template <class T> ToolWindow entry(const char* key, ToolWindowOpening opening) {
+    return {QString::fromLatin1(key), opening, []() -> ui::Form& { return ui::FormHandle<T>::object(); }};
 }
 } // namespace
 
+std::span<const ToolWindow> toolWindowEntries() {
+    using enum ToolWindowOpening;
+    static const std::vector<ToolWindow> entries{
+        entry<frmQuadForm>("quad", ModalFromTree),
+        entry<frmVariationForm>("variation", ModalFromTree),
+        entry<frmGraphForm>("graph", ModalFromTree),
+        entry<frmSimEqForm>("simeq", ModalFromTree),
+        entry<frmStatsForm>("stats", ModalFromTree),
+        entry<frmTriconForm>("tricon", ModalFromTree),
+        entry<frmSeriesForm>("ress", ModalFromTree),
+        entry<frmParallelForm>("resp", ModalFromTree),
+        entry<frmDiaryForm>("personaldiary", ModalFromTree),
+        entry<frmTrigForm>("trig", ModelessFromToolbar),
+        entry<frmLogForm>("log", ModelessFromToolbar),
+    };
+    return entries;
+}
+
 void registerToolWindows() {
-    setToolWindowOpeners({showModal, showTable});
+    setToolWindowTable(toolWindowEntries());
 }

@@ -73,9 +73,6 @@ kill -0 "$app" || fail "the program ended"
 
 xdotool key --window "$quad" alt+x || true
 sleep 0.5
-"$xclose" "$window"
-wait_for 30 process_gone "$app" || fail "closing the main window did not end the program"
-wait "$app" || true
-grep -q "fault" "$E2E_TMP/firsthour.log" && fail "faults reported: $(cat "$E2E_TMP/firsthour.log")"
+close_main_window "$window" "$app" firsthour
 stop_x
 echo "e2e first hour: all scenarios passed"

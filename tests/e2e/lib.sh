@@ -86,6 +86,21 @@ launch() {
     E2E_PIDS+=("$LAUNCHED")
 }
 
+# close_main_window WINDOW PID NAME: the main window's close box ends the program started by
+# `launch NAME` within 30 seconds, with exit code 0 and no fault in its log. The X server stays.
+close_main_window() {
+    local window=$1 pid=$2 log="$E2E_TMP/$3.log" code
+    "$xclose" "$window"
+    wait_for 30 process_gone "$pid" || fail "closing the main window did not end the program"
+    set +e
+    wait "$pid"
+    code=$?
+    set -e
+    [ "$code" -eq 0 ] || fail "exit code $code after closing the main window"
+    grep -q "fault" "$log" && fail "faults reported: $(cat "$log")"
+    return 0
+}
+
 # ---- driving the real program with xdotool ----
 click_at() {
     xdotool mousemove "$1" "$2" click 1

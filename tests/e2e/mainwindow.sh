@@ -81,13 +81,6 @@ names=$(for w in $(xdotool search --onlyvisible --pid "$app" "" 2> /dev/null); d
 echo "$names" | grep -v -x -e "" -e "      $MAIN" | grep -q . && fail "another window is visible: $names"
 
 # 4. The close box ends the program.
-"$xclose" "$window"
-wait_for 30 process_gone "$app" || fail "closing the main window did not end the program"
-set +e
-wait "$app"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "exit code $code after closing the main window"
-grep -q "fault" "$E2E_TMP/main.log" && fail "faults reported: $(cat "$E2E_TMP/main.log")"
+close_main_window "$window" "$app" main
 stop_x
 echo "e2e main window: all scenarios passed"

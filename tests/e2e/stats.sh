@@ -53,14 +53,7 @@ turned=$(compare -metric AE "$E2E_TMP/c1.png" "$E2E_TMP/c2.png" null: 2>&1 || tr
 at $((5640 + 5520 + 426)) $((6720 + 840 + 546))
 wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Statistical Module$'" || fail "Close did not close it"
 kill -0 "$app" || fail "the program ended with the statistics window"
-grep -q "fault" "$E2E_TMP/stats.log" && fail "faults reported: $(cat "$E2E_TMP/stats.log")"
-"$xclose" "$window"
-wait_for 30 process_gone "$app" || fail "closing the main window did not end the program"
-set +e
-wait "$app"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "exit code $code"
+close_main_window "$window" "$app" stats
 
 # Every chart kind, from the window test.
 export QT_ENABLE_HIGHDPI_SCALING=0 QT_QPA_PLATFORM=xcb

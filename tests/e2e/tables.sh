@@ -26,11 +26,5 @@ click 530 711
 wait_for 20 visible_window "^Logarithmic Tables$" || fail "the log table did not open beside the trigonometric one"
 import -window root "$artefacts/tables-open.png" || true
 
-"$xclose" "$window"
-wait_for 30 process_gone "$app" || fail "closing the main window with the tables open did not end the program"
-set +e
-wait "$app"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "exit code $code"
+close_main_window "$window" "$app" tables
 echo "e2e tables: passed"

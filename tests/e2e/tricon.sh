@@ -75,14 +75,7 @@ if ! wait_for 3 bash -c "! xdotool search --onlyvisible --name '^Dialog Caption$
     fail "Esc did not stop the construction and close the constructor"
 fi
 kill -0 "$app" || fail "the program ended with the constructor"
-grep -q "fault" "$E2E_TMP/tricon.log" && fail "faults reported: $(cat "$E2E_TMP/tricon.log")"
 
-"$xclose" "$window"
-wait_for 30 process_gone "$app" || fail "closing the main window did not end the program"
-set +e
-wait "$app"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "exit code $code"
+close_main_window "$window" "$app" tricon
 stop_x
 echo "e2e tricon: passed"

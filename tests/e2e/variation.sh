@@ -54,14 +54,7 @@ import -window root "$artefacts/variation-table.png"
 at $((8280 + 1206)) $((6960 + 246))
 wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Variation Solver$'" || fail "Exit did not close the solver"
 kill -0 "$app" || fail "the program ended with the solver"
-grep -q "fault" "$E2E_TMP/variation.log" && fail "faults reported: $(cat "$E2E_TMP/variation.log")"
 
-"$xclose" "$window"
-wait_for 30 process_gone "$app" || fail "closing the main window did not end the program"
-set +e
-wait "$app"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "exit code $code"
+close_main_window "$window" "$app" variation
 stop_x
 echo "e2e variation: passed"

@@ -1,23 +1,16 @@
 #include "support/AllWindows.h"
 
+#include "app/ToolWindowEntries.h"
 #include "core/shell/Class1.h"
 #include "core/shell/SystemInfo.h"
 #include "ui/runtime/AppObjects.h"
-#include "windows/circuits/frmParallel.h"
-#include "windows/circuits/frmSeries.h"
-#include "windows/diary/frmDiary.h"
 #include "windows/plotting/frmGraph.h"
-#include "windows/plotting/frmStats.h"
-#include "windows/plotting/frmTricon.h"
 #include "windows/shell/frmAbout.h"
 #include "windows/shell/frmSpeaker.h"
 #include "windows/shell/frmSplash.h"
 #include "windows/solvers/frmChart.h"
-#include "windows/solvers/frmQuad.h"
-#include "windows/solvers/frmSimEq.h"
-#include "windows/solvers/frmVariation.h"
-#include "windows/tables/frmLog.h"
-#include "windows/tables/frmTrig.h"
+
+#include <deque>
 
 namespace testing {
 namespace {
@@ -35,16 +28,19 @@ public:
 } // namespace
 
 const std::vector<WindowUnderTest>& allWindows() {
-    static const std::vector<WindowUnderTest> windows = {
-        row<frmSpeakerForm>("frmSpeaker"), row<frmSplashForm>("frmSplash"),
-        row<frmAboutForm>("frmAbout"),     row<frmQuadForm>("frmQuad"),
-        row<frmSeriesForm>("frmSeries"),   row<frmParallelForm>("frmParallel"),
-        row<frmLogForm>("frmLog"),         row<frmTrigForm>("frmTrig"),
-        row<frmDiaryForm>("frmDiary"),     row<frmGraphForm>("frmGraph"),
-        row<frmStatsForm>("frmStats"),     row<frmVariationForm>("frmVariation"),
-        row<frmTriconForm>("frmTricon"),   row<frmSimEqForm>("frmSimEq"),
-        row<frmChartForm>("frmChart"),
-    };
+    static const std::vector<WindowUnderTest> windows = [] {
+        std::vector<WindowUnderTest> all{row<frmSpeakerForm>("frmSpeaker"), row<frmSplashForm>("frmSplash"),
+                                         row<frmAboutForm>("frmAbout")};
+        // The tool windows as the program's table has them, each named as its window is.
+        static std::deque<QByteArray> names;
+        for (const ToolWindow& tool : toolWindowEntries()) {
+            names.push_back(tool.form().Name().toLatin1());
+            all.push_back({names.back().constData(), tool.form});
+        }
+        // Opened by another window, not from the main one.
+        all.push_back(row<frmChartForm>("frmChart"));
+        return all;
+    }();
     return windows;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every window of the program, for the checks that run over all of them (the robustness driver,
-// the soak benchmark). A new window adds its row in AllWindows.cpp.
+// the soak benchmark). A new window adds its row in AllWindows.cpp, a tool window its row in the
+// program's table of tool windows (app/ToolWindowEntries.cpp).
 #include "ui/runtime/Form.h"
 
 #include <QString>

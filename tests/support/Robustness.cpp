@@ -1,6 +1,6 @@
 #include "support/Robustness.h"
 
-#include "support/MessageBoxScript.h"
+#include "support/Student.h"
 #include "support/Typing.h"
 #include "ui/Controls.h"
 #include "ui/controls/TabControl.h"
@@ -68,7 +68,9 @@ RobustnessResult exerciseForm(ui::Form& form, unsigned seed, int steps, bool ins
     RobustnessResult result;
     result.seed = seed;
     ui::Runtime& runtime = ui::Runtime::instance();
-    AutoAnswer answers;
+    // The robustness result is the verdict here; the student only answers the boxes.
+    Student boxes(Student::Verdict::ByOwner);
+    boxes.answerBoxes({}, Student::FirstButton);
     const ui::Runtime::ModalHook previousHook = runtime.modalHook();
     runtime.setModalHook([](ui::Form& modal) { modal.Unload(); });
     const int faultsBefore = runtime.faultCount();

@@ -4,8 +4,8 @@
 // steps. Message boxes get their first button; modal windows opened on the way are closed at once. A
 // window passes when no fault reached the runtime's net and the program did not end.
 //
-// Every window is run over many seeds by tst_robustness and by the soak benchmark, from the table in
-// support/AllWindows.cpp: a new window adds its row there.
+// Every window is run over many seeds by tst_robustness and by the soak benchmark, from the table of
+// support/AllWindows.h.
 #include "ui/runtime/Form.h"
 
 #include <QString>

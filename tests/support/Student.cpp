@@ -1,13 +1,12 @@
 #include "support/Student.h"
 
-#include "app/ToolWindows.h"
+#include "app/ToolWindowEntries.h"
 #include "support/Typing.h"
 #include "ui/controls/Calendar.h"
-#include "ui/views/Grid.h"
 #include "ui/controls/TabControl.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/views/Grid.h"
 #include "ui/views/TreeView.h"
-#include "windows/shell/ToolWindows.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -59,8 +58,8 @@ void fail(const QString& message) {
 
 } // namespace
 
-Student::Student()
-    : previousPresenter_(ui::Runtime::instance().presenter()),
+Student::Student(Verdict verdict)
+    : verdict_(verdict), previousPresenter_(ui::Runtime::instance().presenter()),
       previousHook_(ui::Runtime::instance().modalHook()),
       faultsAtStart_(ui::Runtime::instance().faultCount()) {
     ui::Runtime::instance().setPresenter(this);
@@ -70,7 +69,7 @@ Student::Student()
 Student::~Student() {
     ui::Runtime::instance().setPresenter(previousPresenter_);
     ui::Runtime::instance().setModalHook(previousHook_);
-    if (!done() && !QTest::currentTestFailed()) fail(report());
+    if (verdict_ == Verdict::AtScopeEnd && !done() && !QTest::currentTestFailed()) fail(report());
 }
 
 // ---- message boxes ----
@@ -111,6 +110,8 @@ int Student::present(const QString& text, int style, const QString& title) {
     } else {
         failures_.append(QStringLiteral("unexpected box ") + describe(text, style, title));
     }
+    if (answer == FirstButton) answer = firstButton(style);
+    if (answer == RealBox) answer = previousPresenter_->present(text, style, title);
     boxes_.push_back({text, style, title, answer});
     return answer;
 }
@@ -142,10 +143,10 @@ void Student::runModal(ui::Form& form) {
 
 namespace {
 // Runs what a tree or toolbar handler runs; an End inside is the program ending, not a failure.
-template <class F> bool asTheMainWindowDoes(F&& open, const QString& key) {
+bool asTheMainWindowDoes(const QString& key, ToolWindowOpening from) {
     registerToolWindows();
     try {
-        return open(key);
+        return openToolWindow(key, from);
     } catch (const ui::EndRequested&) {
         return true;
     } catch (const std::exception& e) {
@@ -156,11 +157,11 @@ template <class F> bool asTheMainWindowDoes(F&& open, const QString& key) {
 } // namespace
 
 bool Student::openFromTree(const QString& key) {
-    return asTheMainWindowDoes(showToolWindowModal, key);
+    return asTheMainWindowDoes(key, ToolWindowOpening::ModalFromTree);
 }
 
 bool Student::openFromToolbar(const QString& key) {
-    return asTheMainWindowDoes(showTableWindow, key);
+    return asTheMainWindowDoes(key, ToolWindowOpening::ModelessFromToolbar);
 }
 
 // ---- the mouse ----

@@ -20,7 +20,8 @@
 // While it lives, it answers every message box and drives every modal window; a box or a modal
 // window nobody expected fails the test (the box gets its first button, the window is closed). At
 // the end of its scope it fails the test with whatever is still wrong (an expected box or window
-// that never came); `done()` and `failures()` say so earlier. Acting on a control that is hidden or
+// that never came); `done()` and `failures()` say so earlier, and a Student made with
+// `Verdict::ByOwner` leaves the verdict to them. Acting on a control that is hidden or
 // not loaded fails the test too: a student cannot reach it. A disabled control takes the click and
 // does nothing, as for the student.
 #include "ui/Controls.h"
@@ -61,12 +62,20 @@ struct ShownBox {
 
 class Student : private ui::MessageBoxPresenter {
 public:
-    Student();
+    // Who judges at the end of the Student's scope: the Student itself, failing the test with
+    // whatever is still wrong, or its owner, through done() and failures() (a driver that reports
+    // on its own terms, also outside a test).
+    enum class Verdict { AtScopeEnd, ByOwner };
+    explicit Student(Verdict verdict = Verdict::AtScopeEnd);
     ~Student() override;
     Student(const Student&) = delete;
     Student& operator=(const Student&) = delete;
 
     // ---- message boxes ----
+    // Answers beside the buttons' own: the box's first button (OK, or Yes); or the box handed on to
+    // what answered boxes before this Student (outside any other Student: a real message box).
+    static constexpr int FirstButton = -1;
+    static constexpr int RealBox = -2;
     // The next box must be exactly this one; it gets `answer`.
     Student& expectBox(const QString& text, int style, const QString& title, int answer);
     // Every box that matches gets `answer`, whenever it comes and however often (boxes expected in
@@ -180,6 +189,7 @@ private:
     std::deque<std::pair<QString, ModalAction>> expectedModals_;
     QStringList modalsSeen_;
     QStringList failures_;
+    Verdict verdict_;
     ui::MessageBoxPresenter* previousPresenter_;
     ui::Runtime::ModalHook previousHook_;
     int faultsAtStart_;

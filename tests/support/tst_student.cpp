@@ -204,6 +204,9 @@ private slots:
         QVERIFY(!ui::FormHandle<frmQuadForm>::object().isLoaded());
         QVERIFY(!student.openFromTree(QStringLiteral("nothing")));
         QVERIFY(!student.openFromToolbar(QStringLiteral("dic")));
+        // A key opens its window only from where the main window has it.
+        QVERIFY(!student.openFromToolbar(QStringLiteral("quad")));
+        QVERIFY(!student.openFromTree(QStringLiteral("trig")));
         QVERIFY2(student.done(), qPrintable(student.report()));
     }
 

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -205,6 +206,13 @@ void fitWrappedCaption(Control& control, const QString& text) {
         const QRectF needed = m.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     });
+}
+
+bool linesFit(const QFontMetricsF& metrics, const QStringList& lines, double roomX, double roomY) {
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest <= roomX && (roomY <= 0 || metrics.lineSpacing() * lines.size() <= roomY);
 }
 
 int keyAsciiOf(const QKeyEvent& event) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -172,6 +173,8 @@ void fitCaption(Control& control, const QString& text, double roomTwips, int mar
 // The same for a caption that wraps at blanks: the font shrinks until the wrapped lines fit the
 // control's width and height.
 void fitWrappedCaption(Control& control, const QString& text);
+// Whether the lines fit in `roomX` by `roomY` pixels (roomY 0: any height) in a font's metrics.
+bool linesFit(const QFontMetricsF& metrics, const QStringList& lines, double roomX, double roomY);
 
 // Maps a typed character to the code a key-press handler receives (8-bit code page), or -1 when
 // the key makes no character. Characters without a code become "?".

@@ -86,8 +86,8 @@ circuits::CircuitDrawing drawParallel(ui::Container* window) {
     return d;
 }
 
-ui::TextBox::Design box() {
-    return {.font = times(12)};
+ui::TextBox::Design box(int tabIndex) {
+    return {.font = times(12), .tabIndex = tabIndex};
 }
 
 ui::Label::Design caption(const QString& text) {
@@ -105,8 +105,8 @@ frmParallelForm::frmParallelForm()
                                .clientHeight = 8868,
                                .border = ui::BorderStyle::FixedSingle}),
       drawing_(drawParallel(this)),
-      Command1(this, {240, 240, 1092, 492}, {.caption = QStringLiteral("Close")}),
-      Command2(this, {240, 960, 1092, 492}, {.caption = QStringLiteral("Reset")}),
+      Command1(this, {240, 240, 1092, 492}, {.caption = QStringLiteral("Close"), .tabIndex = 0}),
+      Command2(this, {240, 960, 1092, 492}, {.caption = QStringLiteral("Reset"), .tabIndex = 1}),
       Label7(this, {120, 1680, 1452, 3972},
              {.caption =
                   QStringLiteral("What you do here is change values of the various parameters of the "
@@ -115,10 +115,10 @@ frmParallelForm::frmParallelForm()
               .wordWrap = true,
               .transparent = true,
               .font = {QStringLiteral("MS Sans Serif"), 9.6}}),
-      i1(this, {4080, 960, 852, 288}, box()), r1(this, {6000, 960, 852, 288}, box()),
-      i2(this, {4080, 2160, 852, 288}, box()), r2(this, {6000, 2160, 852, 288}, box()),
-      i3(this, {4080, 3600, 852, 288}, box()), r3(this, {6120, 3600, 852, 288}, box()),
-      cells(this, {8520, 7920, 852, 288}, box()), vt(this, {11400, 7920, 732, 288}, box()),
+      i1(this, {4080, 960, 852, 288}, box(2)), r1(this, {6000, 960, 852, 288}, box(3)),
+      i2(this, {4080, 2160, 852, 288}, box(4)), r2(this, {6000, 2160, 852, 288}, box(5)),
+      i3(this, {4080, 3600, 852, 288}, box(6)), r3(this, {6120, 3600, 852, 288}, box(7)),
+      cells(this, {8520, 7920, 852, 288}, box(8)), vt(this, {11400, 7920, 732, 288}, box(9)),
       milliammeter(this, {kLeftBus - kAmmeter / 2, kAmmeterY - 166, kAmmeter, 331},
                    {.caption = QStringLiteral("mA"),
                     .transparent = true,

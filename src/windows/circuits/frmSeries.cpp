@@ -84,8 +84,8 @@ circuits::CircuitDrawing drawSeries(ui::Container* window) {
     return d;
 }
 
-ui::TextBox::Design box(const QString& text = {}) {
-    return {.text = text, .font = times(12)};
+ui::TextBox::Design box(int tabIndex, const QString& text = {}) {
+    return {.text = text, .font = times(12), .tabIndex = tabIndex};
 }
 
 ui::Label::Design caption(const QString& text) {
@@ -100,13 +100,13 @@ frmSeriesForm::frmSeriesForm()
                              .clientHeight = 8892,
                              .border = ui::BorderStyle::FixedSingle}),
       drawing_(drawSeries(this)),
-      Command1(this, {120, 120, 1212, 492}, {.caption = QStringLiteral("&Close")}),
-      Command2(this, {120, 720, 1212, 492}, {.caption = QStringLiteral("&Reset")}),
-      r1(this, {4560, 360, 1212, 372}, box()), r2(this, {6600, 360, 1212, 372}, box()),
-      r3(this, {8520, 360, 1212, 372}, box()), v1(this, {4320, 2280, 1092, 372}, box()),
-      v2(this, {6360, 2280, 1092, 372}, box()), v3(this, {8400, 2280, 1092, 372}, box()),
-      cells(this, {6120, 8160, 1212, 372}, box(QStringLiteral("1"))),
-      mAText(this, {9360, 8160, 1212, 372}, box()),
+      Command1(this, {120, 120, 1212, 492}, {.caption = QStringLiteral("&Close"), .tabIndex = 0}),
+      Command2(this, {120, 720, 1212, 492}, {.caption = QStringLiteral("&Reset"), .tabIndex = 1}),
+      r1(this, {4560, 360, 1212, 372}, box(2)), r2(this, {6600, 360, 1212, 372}, box(3)),
+      r3(this, {8520, 360, 1212, 372}, box(4)), v1(this, {4320, 2280, 1092, 372}, box(5)),
+      v2(this, {6360, 2280, 1092, 372}, box(6)), v3(this, {8400, 2280, 1092, 372}, box(7)),
+      cells(this, {6120, 8160, 1212, 372}, box(8, QStringLiteral("1"))),
+      mAText(this, {9360, 8160, 1212, 372}, box(9)),
       ma(this, {360, 4800, 0, 0}, caption(QStringLiteral("Current  =  ____ MilliAmperes"))),
       mv(this, {4080, 5400, 0, 0}, caption(QStringLiteral("Voltage across three resistances = ____ mV"))),
       ohms(this, {2760, 8520, 0, 0},

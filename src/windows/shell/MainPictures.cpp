@@ -367,18 +367,26 @@ std::vector<QPixmap> toolbarPictures() {
     return pictures;
 }
 
+// Drawn once: Qt caches the window system's copies of an icon by picture, so a new drawing at each
+// load of the window would add a set of copies each time. Kept for the program's life.
 QIcon mainWindowIcon() {
-    QIcon icon;
-    for (int size : {16, 20, 24, 32, 48})
-        icon.addPixmap(picture(size, mainMenu));
-    return icon;
+    static const QIcon* icon = [] {
+        auto* made = new QIcon;
+        for (int size : {16, 20, 24, 32, 48})
+            made->addPixmap(picture(size, mainMenu));
+        return made;
+    }();
+    return *icon;
 }
 
 QIcon aboutIcon() {
-    QIcon icon;
-    for (int size : {16, 20, 24, 32, 48})
-        icon.addPixmap(picture(size, about));
-    return icon;
+    static const QIcon* icon = [] {
+        auto* made = new QIcon;
+        for (int size : {16, 20, 24, 32, 48})
+            made->addPixmap(picture(size, about));
+        return made;
+    }();
+    return *icon;
 }
 
 QPixmap aboutPicture() {

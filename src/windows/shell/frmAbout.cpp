@@ -71,12 +71,14 @@ frmAboutForm::frmAboutForm()
               .wordWrap = true}),
       Image2(this, {120, 2760, 1440, 720}, {.picture = {}}),
       cmdOK(this, {5760, 2625, 1260, 345},
-            {.caption = QStringLiteral("OK"), .isDefault = true, .cancel = true}),
-      cmdSysInfo(this, {5760, 3075, 1245, 345}, {.caption = QStringLiteral("&System Info...")}),
-      credits(this, {120, 3720, 6972, 252},
-              {.caption =
-                   QStringLiteral("Show Credits of the people who have helped in developing this package")}),
-      RichTextBox1(this, {0, 4080, 7092, 2652}) {
+            {.caption = QStringLiteral("OK"), .isDefault = true, .cancel = true, .tabIndex = 0}),
+      cmdSysInfo(this, {5760, 3075, 1245, 345},
+                 {.caption = QStringLiteral("&System Info..."), .tabIndex = 1}),
+      credits(
+          this, {120, 3720, 6972, 252},
+          {.caption = QStringLiteral("Show Credits of the people who have helped in developing this package"),
+           .tabIndex = 2}),
+      RichTextBox1(this, {0, 4080, 7092, 2652}, {.tabIndex = 3}) {
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdSysInfo.Click = [this] { cmdSysInfo_Click(); };
     credits.Click = [this] { credits_Click(); };

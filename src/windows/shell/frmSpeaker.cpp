@@ -7,7 +7,7 @@
 #include "ui/runtime/AppObjects.h"
 #include "ui/runtime/Runtime.h"
 #include "windows/shell/MainPictures.h"
-#include "windows/shell/ToolWindows.h"
+#include "windows/shell/ToolWindowTable.h"
 #include "windows/shell/frmAbout.h"
 #include "windows/shell/frmSplash.h"
 
@@ -36,11 +36,6 @@ const QStringList kBoldKeys{QStringLiteral("plugins"), QStringLiteral("chem"),  
                             QStringLiteral("res"),     QStringLiteral("maths"), QStringLiteral("texts"),
                             QStringLiteral("Main")};
 
-const QStringList kToolKeys{
-    QStringLiteral("quad"),  QStringLiteral("variation"), QStringLiteral("graph"),
-    QStringLiteral("simeq"), QStringLiteral("tricon"),    QStringLiteral("stats"),
-    QStringLiteral("ress"),  QStringLiteral("resp"),      QStringLiteral("personaldiary")};
-
 ui::FontSpec timesNewRoman(double size, bool italic = false) {
     return {QStringLiteral("Times New Roman"), size, false, italic};
 }
@@ -60,9 +55,10 @@ frmSpeakerForm::frmSpeakerForm()
                               .clientHeight = 9000,
                               .border = ui::BorderStyle::FixedSingle,
                               .font = timesNewRoman(10.2)}),
-      TreeView1(this, {-5004, 108, 5172, 8052}, {.rowHeight = 300, .font = timesNewRoman(11.4, true)}),
-      Browser(this, {276, 108, 11868, 8052}),
-      Expand(this, {120, 8280, 1455, 612}, {.font = {QStringLiteral("Symbol"), 10.8}}),
+      TreeView1(this, {-5004, 108, 5172, 8052},
+                {.rowHeight = 300, .font = timesNewRoman(11.4, true), .tabIndex = 0}),
+      Browser(this, {276, 108, 11868, 8052}, {.tabIndex = 1}),
+      Expand(this, {120, 8280, 1455, 612}, {.font = {QStringLiteral("Symbol"), 10.8}, .tabIndex = 2}),
       CoolBar1(this, {1680, 8280, 10452, 528},
                {.bandCaption = QStringLiteral("Quick Access"),
                 .bandKey = QStringLiteral("quickaccess"),
@@ -230,10 +226,7 @@ void frmSpeakerForm::nodeClicked(ui::Node& node) {
             Navigate(Class1::ProgramFolder + QStringLiteral("start.htm"));
             return;
         }
-        if (kToolKeys.contains(key)) {
-            showToolWindowModal(key);
-            return;
-        }
+        if (openToolWindow(key, ToolWindowOpening::ModalFromTree)) return;
         if (key == QLatin1String("About")) {
             frmAbout->Show(ui::vbModal);
             return;
@@ -286,9 +279,8 @@ void frmSpeakerForm::SlideTreeOut() {
 
 void frmSpeakerForm::Toolbar1_ButtonClick(ui::ToolbarButton& Button) {
     const QString key = Button.key;
-    if (key == QLatin1String("trig") || key == QLatin1String("log")) {
-        showTableWindow(key);
-    } else if (key == QLatin1String("dic")) {
+    if (openToolWindow(key, ToolWindowOpening::ModelessFromToolbar)) return;
+    if (key == QLatin1String("dic")) {
         ui::MsgBox(QStringLiteral(
                        "This module has not been added to this package. It will not be available until we "
                        "can work out copyright agreements"),

@@ -1,7 +1,6 @@
 // The diary window driven as a student would: calendar and list clicks, typing, the exit questions,
 // autosave, failed saves and damaged files.
 #include "core/shell/Class1.h"
-#include "support/ModalDriver.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
 #include "ui/runtime/AppObjects.h"
@@ -420,7 +419,8 @@ private slots:
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == u"&Yes"_s) b->click();
         };
-        testing::ModalDriver driver;
+        testing::Student driver;
+        driver.answerBoxes({}, testing::Student::RealBox);
         driver.onModal(u"frmDiary"_s, [&](ui::Form&) {
             QVERIFY(QTest::qWaitForWindowActive(diary().window()));
             static_cast<QCheckBox*>(diary().chkAutosave.widget())->click();

@@ -1,7 +1,7 @@
 // The statistics window as a student uses it: typing a frequency table and filling it, raw data
 // validated and built into tables, the four charts in 2-D and 3-D, the view sliders, the Tab chain,
 // the longest texts, and random use under the robustness driver.
-#include "app/ToolWindows.h"
+#include "app/ToolWindowEntries.h"
 #include "core/shell/Random.h"
 #include "support/Robustness.h"
 #include "support/Student.h"
