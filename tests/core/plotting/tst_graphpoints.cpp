@@ -471,7 +471,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::vector<float>)
-
 QTEST_APPLESS_MAIN(TestGraphPoints)
 #include "tst_graphpoints.moc"
