@@ -58,17 +58,17 @@ int main(int argc, char** argv) {
     const QByteArray content =
         kestrova::readLessonBook(longest, kestrova::BookJoin::Nothing).value_or(QByteArray());
     QTextDocument probe;
-    kestrova::setRichOrPlainText(probe, content);
+    ui::setRichOrPlainText(probe, content);
     const QString plain = probe.toPlainText();
 
     const double read = medianMs([&] { kestrova::readLessonBook(longest, kestrova::BookJoin::Nothing); });
     const double convert = medianMs([&] {
         QTextDocument doc;
-        kestrova::setRichOrPlainText(doc, content);
+        ui::setRichOrPlainText(doc, content);
     });
     const double shown = medianMs([&] {
         QTextDocument doc;
-        kestrova::setRichOrPlainText(doc, *kestrova::readLessonBook(longest, kestrova::BookJoin::Nothing));
+        ui::setRichOrPlainText(doc, *kestrova::readLessonBook(longest, kestrova::BookJoin::Nothing));
         doc.setTextWidth(kPaneWidth);
         doc.documentLayout()->documentSize();
     });

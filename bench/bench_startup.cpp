@@ -10,8 +10,8 @@
 #include "core/shell/Class1.h"
 #include "ui/runtime/AppObjects.h"
 #include "ui/runtime/ProgramFonts.h"
-#include "ui/text/RtfReader.h"
 #include "ui/runtime/Runtime.h"
+#include "ui/text/RtfReader.h"
 #include "windows/shell/frmSpeaker.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ int writeStartPageHtml(int argc, char** argv) {
                                                   kestrova::BookJoin::Nothing);
     if (!content) return 1;
     QTextDocument doc;
-    kestrova::setRichOrPlainText(doc, *content);
+    ui::setRichOrPlainText(doc, *content);
     QFile out(startPageHtml());
     if (!out.open(QIODevice::WriteOnly)) return 1;
     out.write(doc.toHtml().toUtf8());

@@ -40,8 +40,8 @@ import -window root "$artefacts/variation-inverse.png"
 
 # The table: (1, 3) and (2, 6) complete, a y of 9 alone; Solve fills its x.
 tab 2
-# Cell (column, row) in pixels: the grid at 20, 40, its label column 60 wide, columns 114, rows 19.
-cell() { click_at $((X + 20 + 60 + 114 * ($1 - 1) + 57)) $((Y + 40 + 19 * $2 + 9)); }
+# Cell (column, row) in pixels: the grid at 20, 40, its label column 60 wide, columns 114, rows 23.
+cell() { click_at $((X + 20 + 60 + 114 * ($1 - 1) + 57)) $((Y + 40 + 23 * $2 + 11)); }
 cell 1 1; type_text 1
 cell 1 2; type_text 3
 cell 2 1; type_text 2

@@ -32,7 +32,7 @@ QTextCharFormat formatOf(QTextDocument& doc, const QString& probe) {
 
 QTextDocument* read(const QByteArray& rtf) {
     auto* doc = new QTextDocument;
-    kestrova::readRtf(*doc, rtf, 12);
+    ui::readRtf(*doc, rtf, 12);
     return doc;
 }
 } // namespace
@@ -179,11 +179,11 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, text);
         QFETCH(bool, rtf);
-        QCOMPARE(kestrova::isRtf(content), rtf);
-        QCOMPARE(kestrova::isRtf(QString::fromLatin1(content)), rtf);
+        QCOMPARE(ui::isRtf(content), rtf);
+        QCOMPARE(ui::isRtf(QString::fromLatin1(content)), rtf);
         QTextDocument doc;
         doc.setPlainText("old content");
-        kestrova::setRichOrPlainText(doc, content, 12);
+        ui::setRichOrPlainText(doc, content, 12);
         QCOMPARE(blocks(doc), text);
     }
 
@@ -239,7 +239,7 @@ private slots:
                 noise.truncate(random.bounded(int(noise.size())) + 1);
             }
             QTextDocument doc;
-            kestrova::setRichOrPlainText(doc, noise, 12);
+            ui::setRichOrPlainText(doc, noise, 12);
             QVERIFY(doc.blockCount() >= 1);
         }
     }

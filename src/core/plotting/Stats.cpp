@@ -109,11 +109,11 @@ Outcome fillFreqTable(std::vector<FreqRow>& rows) {
         for (int i = 1; i <= n; ++i) {
             const FreqRow& r = rows[size_t(i - 1)];
             const double lower = readLeading(r.lower), upper = readLeading(r.upper);
-            if (upper < lower) return Outcome::refuse(lowerGreater(i), kExclamation);
+            if (upper < lower) return Outcome::refuse(Problem::LowerAboveUpper, lowerGreater(i));
             if (i < n && readLeading(rows[size_t(i)].lower) < upper)
-                return Outcome::refuse(overlapping(i), kExclamation);
-            if (isBlank(r.lower)) return Outcome::refuse(lowerMissing(i), kExclamation);
-            if (isBlank(r.upper)) return Outcome::refuse(upperMissing(i), kExclamation);
+                return Outcome::refuse(Problem::Overlapping, overlapping(i));
+            if (isBlank(r.lower)) return Outcome::refuse(Problem::LowerMissing, lowerMissing(i));
+            if (isBlank(r.upper)) return Outcome::refuse(Problem::UpperMissing, upperMissing(i));
         }
     }
     const size_t n = rows.size();
@@ -157,7 +157,7 @@ Validation validateRawData(const QString& raw, std::vector<ClassRow>& classes) {
     const QString s = normaliseSeparators(raw);
     if (s.isEmpty()) {
         v.outcome = Outcome::refuse(
-            QStringLiteral("There is no numerical data entered in the data box provided"), kExclamation);
+            Problem::NoData, QStringLiteral("There is no numerical data entered in the data box provided"));
         return v;
     }
     const QStringList elements = Class1::SplitOnCommas(s);
@@ -169,15 +169,15 @@ Validation validateRawData(const QString& raw, std::vector<ClassRow>& classes) {
         if (plain && readLeading(e) >= kLargestValue) plain = false;
         if (!plain) {
             v.outcome = Outcome::refuse(
-                QStringLiteral("You have entered a non-numeric character in element no. ") + numberOf(i + 1),
-                kCritical);
+                Problem::NotANumber,
+                QStringLiteral("You have entered a non-numeric character in element no. ") + numberOf(i + 1));
             return v;
         }
         if (e.count(QLatin1Char('.')) > 1) {
             v.outcome = Outcome::refuse(
+                Problem::ExtraPoint,
                 QStringLiteral("You have entered more than one decimal point in element no. ") +
-                    numberOf(i + 1),
-                kCritical);
+                    numberOf(i + 1));
             return v;
         }
     }
@@ -190,13 +190,15 @@ Validation validateRawData(const QString& raw, std::vector<ClassRow>& classes) {
         const int n = int(classes.size());
         for (int i = 1; i <= n; ++i) {
             const ClassRow& c = classes[size_t(i - 1)];
-            if (isBlank(c.lower)) return v.outcome = Outcome::refuse(lowerMissing(i), kExclamation), v;
-            if (isBlank(c.upper)) return v.outcome = Outcome::refuse(upperMissing(i), kExclamation), v;
+            if (isBlank(c.lower))
+                return v.outcome = Outcome::refuse(Problem::LowerMissing, lowerMissing(i)), v;
+            if (isBlank(c.upper))
+                return v.outcome = Outcome::refuse(Problem::UpperMissing, upperMissing(i)), v;
             const double upper = readLeading(c.upper);
             if (upper < readLeading(c.lower))
-                return v.outcome = Outcome::refuse(lowerGreater(i), kExclamation), v;
+                return v.outcome = Outcome::refuse(Problem::LowerAboveUpper, lowerGreater(i)), v;
             if (i < n && readLeading(classes[size_t(i)].lower) < upper)
-                return v.outcome = Outcome::refuse(overlapping(i), kExclamation), v;
+                return v.outcome = Outcome::refuse(Problem::Overlapping, overlapping(i)), v;
         }
     }
     return v;

@@ -1,7 +1,7 @@
 #pragma once
-// The statistics window's engine: the cell key rule, the grids' tidy-ups, the frequency table's
-// checks and columns, and the raw data's cleaning and counting. It works on plain rows of cell texts;
-// the window copies its grids in and out, so every rule here is tested without a window.
+// The statistics engine: the cell key rule, the tables' tidy-ups, the frequency table's checks and
+// columns, and the raw data's cleaning and counting. It works on plain rows of cell texts, so every
+// rule here is tested without a window. It gives values and what went wrong, never how to show them.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,40 +9,49 @@
 
 namespace kestrova::stats {
 
-// A row of the class grid (columns 1 and 2).
+// A class of the class table: its lower and upper limits.
 struct ClassRow {
     QString lower, upper;
 };
 
-// A row of the frequency grid (columns 1 to 6).
+// A row of the frequency table: the limits, the class mark, the frequency and the two cumulative
+// frequencies.
 struct FreqRow {
     QString lower, upper, mark, frequency, cumulativeBelow, cumulativeAbove;
 };
 
-// Message box styles the window uses.
-constexpr int kCritical = 16;
-constexpr int kExclamation = 48;
+// What a check found wrong.
+enum class Problem {
+    None,
+    NoData,          // the raw data holds no number at all
+    NotANumber,      // an element of the raw data is not a plain number
+    ExtraPoint,      // an element has more than one decimal point
+    LowerMissing,    // a class has no lower limit
+    UpperMissing,    // a class has no upper limit
+    LowerAboveUpper, // a class's lower limit is greater than its upper limit
+    Overlapping,     // two classes overlap
+};
 
-// What a check ended in: ok, or the message the student is shown.
+// What a check ended in: ok, or what is wrong and the message the student is shown.
 struct Outcome {
     bool ok = true;
     QString message;
-    int style = 0;
-    static Outcome refuse(const QString& text, int style) { return {false, text, style}; }
+    Problem problem = Problem::None;
+    static Outcome refuse(Problem problem, const QString& text) { return {false, text, problem}; }
 };
 
 // Empty after trimming blanks.
 bool isBlank(const QString& text);
 
-// The key rule of the grid cells: Backspace takes the last character, digits are appended, one point
+// The key rule of the table cells: Backspace takes the last character, digits are appended, one point
 // is allowed; every other key is discarded. True when the text changed.
 bool applyCellKey(QString& text, int keyAscii);
 
-// After every key in the class grid: blank rows other than the last go, a complete grid gets a new
-// blank row at the end. The grid always keeps at least one row.
+// After every key in the class table: blank rows other than the last go, a complete table gets a new
+// blank row at the end. The table always keeps at least one row.
 void tidyClassRows(std::vector<ClassRow>& rows);
 
-// When a cell of the frequency grid becomes current (currentRow counts from 1): a row is appended
+// When a cell of the frequency table becomes current (currentRow counts from 1): a row is appended
 // below the last when it is current, then rows blank in every column go, while more than two stay.
 void tidyFreqRows(std::vector<FreqRow>& rows, int currentRow);
 
@@ -56,7 +65,7 @@ QString normaliseSeparators(const QString& raw);
 
 struct Validation {
     Outcome outcome;
-    // Set once every element has passed: the normalised text the box is given back.
+    // Set once every element has passed, with the raw data, its separators normalised, and its elements.
     bool elementsPassed = false;
     QString normalised;
     QStringList elements;
@@ -66,11 +75,11 @@ struct Validation {
 // blank class rows, sorts them by the lower limit and checks them.
 Validation validateRawData(const QString& raw, std::vector<ClassRow>& classes);
 
-// True when the class grid gives any limit at all.
+// True when the class table gives any limit at all.
 bool classesGiven(const std::vector<ClassRow>& classes);
 
-// The frequency tables built from validated elements. The ungrouped one keeps the reset's blank
-// first row, as the window's grid does, and leaves it to the tidy-up.
+// The frequency tables built from validated elements. The ungrouped one keeps the blank first row of
+// a table just reset, and leaves it to the tidy-up.
 std::vector<FreqRow> buildUngrouped(const QStringList& elements);
 std::vector<FreqRow> buildGrouped(const QStringList& elements, const std::vector<ClassRow>& classes);
 

@@ -27,8 +27,8 @@ bool angleShown(double v) {
     return std::isfinite(v) && std::abs(v) >= kMinAngle && std::abs(v) < kMaxAngle;
 }
 
-Refusal exclamation(const QString& text) {
-    return {text, 48, false};
+Refusal refused(RefusalKind kind, const QString& text) {
+    return {text, kind, false};
 }
 
 void fit(Plan& plan, double labelShare) {
@@ -166,21 +166,22 @@ AsaPlan planAngleSideAngle(double A, double AB, double B, double labelShare) {
         QStringLiteral(" degrees and ") % s(B) % QStringLiteral(" degrees.");
     const QString noTriangle = QStringLiteral("Sorry, no triangle exists having the given parameters.");
     if (A >= 90 && B >= 90) {
-        p.refusal = exclamation(noTriangle);
+        p.refusal = refused(RefusalKind::NoTriangle, noTriangle);
         return p;
     }
     if (sumReaches180(A, B)) {
-        p.refusal = exclamation(
-            QStringLiteral("The sum of the two angles is already 180. They cannot form a triangle."));
+        p.refusal =
+            refused(RefusalKind::AnglesMake180,
+                    QStringLiteral("The sum of the two angles is already 180. They cannot form a triangle."));
         return p;
     }
     // With an angle of 0 or below the arms are parallel or meet below AB.
     if (!(A > 0) || !(B > 0)) {
-        p.refusal = exclamation(noTriangle);
+        p.refusal = refused(RefusalKind::NoTriangle, noTriangle);
         return p;
     }
     if (!angleShown(A) || !angleShown(B) || !lengthShown(AB)) {
-        p.refusal = exclamation(boundsText());
+        p.refusal = refused(RefusalKind::OutOfBounds, boundsText());
         return p;
     }
     p.Bprime = 180 - B;
@@ -198,7 +199,7 @@ AsaPlan planAngleSideAngle(double A, double AB, double B, double labelShare) {
         p.Cy = toBC * sinDegrees(B);
     }
     if (!std::isfinite(p.Cx) || !std::isfinite(p.Cy)) {
-        p.refusal = exclamation(boundsText());
+        p.refusal = refused(RefusalKind::OutOfBounds, boundsText());
         return p;
     }
     fit(p, labelShare);
@@ -238,12 +239,13 @@ SasPlan planSideAngleSide(double AB, double A, double AC, double labelShare) {
         QStringLiteral(" and ") % s(AC) % QStringLiteral(" units.");
     if (A >= 360) {
         p.refusal =
-            exclamation(QStringLiteral("Sorry, This is out of bounds of the SSC syllabus. Contact us for a "
-                                       "better program to handle such problems."));
+            refused(RefusalKind::FullTurn,
+                    QStringLiteral("Sorry, This is out of bounds of the SSC syllabus. Contact us for a "
+                                   "better program to handle such problems."));
         return p;
     }
     if (!angleShown(A) || !lengthShown(AB) || !lengthShown(AC)) {
-        p.refusal = exclamation(boundsText());
+        p.refusal = refused(RefusalKind::OutOfBounds, boundsText());
         return p;
     }
     p.Cx = AC * std::cos(radians(A));
@@ -267,11 +269,12 @@ SssPlan planSideSideSide(double AB, double AC, double BC, double labelShare) {
     const Excess e = excessOf(AB, AC, BC);
     if (!(e.ofAB > 0 && e.ofAC > 0 && e.ofBC > 0)) {
         p.refusal =
-            exclamation(QStringLiteral("Invalid Data. No triangle with values of these three sides exists."));
+            refused(RefusalKind::NoTriangle,
+                    QStringLiteral("Invalid Data. No triangle with values of these three sides exists."));
         return p;
     }
     if (!lengthShown(AB) || !lengthShown(AC) || !lengthShown(BC)) {
-        p.refusal = exclamation(boundsText());
+        p.refusal = refused(RefusalKind::OutOfBounds, boundsText());
         return p;
     }
     // Heron's formula on the excesses: each factor is accurate, so R keeps its digits however
@@ -287,7 +290,7 @@ SssPlan planSideSideSide(double AB, double AC, double BC, double labelShare) {
     if (!(p.Cy > 0)) {
         p.refusal =
             Refusal{QStringLiteral("Sorry. But this data is invalid. No triangle with such side can exist."),
-                    16, true};
+                    RefusalKind::NoHeight, true};
         return p;
     }
     fit(p, labelShare);

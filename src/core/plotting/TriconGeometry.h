@@ -58,10 +58,20 @@ inline constexpr double kMaxLength = 1e6;
 inline constexpr double kMinAngle = 0.01;
 inline constexpr double kMaxAngle = 360;
 
+// What a refused construction found wrong.
+enum class RefusalKind {
+    NoTriangle,    // the angles or sides give no triangle at all
+    AnglesMake180, // the two angles already add up to 180 degrees
+    OutOfBounds,   // a length or angle outside what can be drawn (boundsText)
+    FullTurn,      // an angle of a full turn or more
+    NoHeight,      // three sides that pass the checks but leave C on the line AB
+};
+
 struct Refusal {
     QString text;
-    int icon = 48; // message box style: 48 exclamation, 16 critical
-    // False: nothing changes but the box. True: the board is cleared before it shows.
+    RefusalKind kind = RefusalKind::NoTriangle;
+    // False: found by the checks of the data, before anything is drawn, so the old drawing stays.
+    // True: found by the construction itself, once the drawing has been cleared for it.
     bool afterClear = false;
 };
 

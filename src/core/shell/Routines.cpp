@@ -29,11 +29,12 @@ template <typename T> T storeQuotient(double q) {
     }
 }
 
-template <typename T> std::int32_t reducePair(T& a, T& b) {
+template <typename T> std::int32_t reducePair(T& a, T& b, const kestrova::PrimeTable& primes) {
+    kestrova::requireBuilt(primes);
     if (bothRoundToZero(double(a), double(b))) return 1;
     std::int32_t f = 1;
-    for (int i = PrimeTable.first; i <= PrimeTable.last; ++i) {
-        const double p = PrimeTable(i);
+    for (int i = primes.first; i <= primes.last; ++i) {
+        const double p = primes(i);
         while (wholeRemainder(double(a), p) == 0 && wholeRemainder(double(b), p) == 0) {
             f = checkInt32(std::int64_t(f) * std::int64_t(p));
             a = storeQuotient<T>(double(a) / p);
@@ -55,24 +56,37 @@ QString CoefText(double x) {
     return signedText(x);
 }
 
+std::int32_t ReducePair(double& a, double& b, const kestrova::PrimeTable& primes) {
+    return reducePair(a, b, primes);
+}
+std::int32_t ReducePair(float& a, float& b, const kestrova::PrimeTable& primes) {
+    return reducePair(a, b, primes);
+}
+std::int32_t ReducePair(std::int32_t& a, std::int32_t& b, const kestrova::PrimeTable& primes) {
+    return reducePair(a, b, primes);
+}
+std::int32_t ReducePair(std::int16_t& a, std::int16_t& b, const kestrova::PrimeTable& primes) {
+    return reducePair(a, b, primes);
+}
 std::int32_t ReducePair(double& a, double& b) {
-    return reducePair(a, b);
+    return reducePair(a, b, PrimeTable);
 }
 std::int32_t ReducePair(float& a, float& b) {
-    return reducePair(a, b);
+    return reducePair(a, b, PrimeTable);
 }
 std::int32_t ReducePair(std::int32_t& a, std::int32_t& b) {
-    return reducePair(a, b);
+    return reducePair(a, b, PrimeTable);
 }
 std::int32_t ReducePair(std::int16_t& a, std::int16_t& b) {
-    return reducePair(a, b);
+    return reducePair(a, b, PrimeTable);
 }
 
-void ReduceTriple(std::int32_t& a, std::int32_t& b, std::int32_t& c) {
-    if (a == 0 && b == 0 && c == 0) return;
+QString ReduceTriple(std::int32_t& a, std::int32_t& b, std::int32_t& c, const kestrova::PrimeTable& primes) {
+    kestrova::requireBuilt(primes);
+    if (a == 0 && b == 0 && c == 0) return {};
     std::int32_t f = 1;
-    for (int i = PrimeTable.first; i <= PrimeTable.last; ++i) {
-        const std::int32_t p = PrimeTable(i);
+    for (int i = primes.first; i <= primes.last; ++i) {
+        const std::int32_t p = primes(i);
         while (wholeRemainder(a, p) == 0 && wholeRemainder(b, p) == 0 && wholeRemainder(c, p) == 0) {
             f = checkInt32(std::int64_t(f) * p);
             a /= p;
@@ -80,22 +94,25 @@ void ReduceTriple(std::int32_t& a, std::int32_t& b, std::int32_t& c) {
             c /= p;
         }
     }
-    if (f > 1) {
-        TipMessage += QChar(13);
-        TipMessage += QStringLiteral("TIPS''  The three variables, a, b, and c have the common value of: ") +
-                      signedText(f) + QStringLiteral(". Hence they have been simplified to: ") +
-                      signedText(a) + QStringLiteral(", ") + signedText(b) + QStringLiteral(", ") +
-                      QStringLiteral(" and ") + signedText(c) + QStringLiteral(" respectively.");
-    }
+    if (f == 1) return {};
+    return QChar(13) + QStringLiteral("TIPS''  The three variables, a, b, and c have the common value of: ") +
+           signedText(f) + QStringLiteral(". Hence they have been simplified to: ") + signedText(a) +
+           QStringLiteral(", ") + signedText(b) + QStringLiteral(", ") + QStringLiteral(" and ") +
+           signedText(c) + QStringLiteral(" respectively.");
 }
 
-double LeastCommonMultiple(double x, double y) {
+void ReduceTriple(std::int32_t& a, std::int32_t& b, std::int32_t& c) {
+    TipMessage += ReduceTriple(a, b, c, PrimeTable);
+}
+
+double LeastCommonMultiple(double x, double y, const kestrova::PrimeTable& primes) {
+    kestrova::requireBuilt(primes);
     if (x == 0 && y == 0) return 1;
     if (bothRoundToZero(x, y)) return x * y;
     double u = x, v = y;
     std::int32_t g = 1;
-    for (int i = PrimeTable.first; i <= PrimeTable.last; ++i) {
-        const double p = PrimeTable(i);
+    for (int i = primes.first; i <= primes.last; ++i) {
+        const double p = primes(i);
         while (wholeRemainder(u, p) == 0 && wholeRemainder(v, p) == 0) {
             g = checkInt32(std::int64_t(g) * std::int64_t(p));
             u = u / p;
@@ -103,6 +120,10 @@ double LeastCommonMultiple(double x, double y) {
         }
     }
     return (x / g) * (y / g) * g;
+}
+
+double LeastCommonMultiple(double x, double y) {
+    return LeastCommonMultiple(x, y, PrimeTable);
 }
 
 // No 16-bit limit on the positions: a long pasted text splits like a short one.

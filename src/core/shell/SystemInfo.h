@@ -1,7 +1,7 @@
 #pragma once
-// The about box's way to the system's information viewer. The original looked the viewer up in two
-// values of the system's settings store and started it; here a read-only lookup answers with the
-// same two-step shape, and the launcher starts a program directly (never through a shell).
+// The about box's way to a system-information viewer: a lookup that answers a key and value name
+// with the viewer's path, and a launcher that starts that program directly (never through a shell).
+// Tests put fakes of both in place.
 #include <QString>
 
 namespace kestrova {
@@ -9,13 +9,13 @@ namespace kestrova {
 class SystemInfoLocator {
 public:
     virtual ~SystemInfoLocator() = default;
-    // Reads the value `valueName` of `keyName`; false when there is no such value. Reads only.
+    // The value `valueName` of `keyName`; false when there is none. Changes nothing.
     virtual bool value(const QString& keyName, const QString& valueName, QString& result) const = 0;
 };
 
-// This platform's answers: "SOFTWARE\Microsoft\Shared Tools\MSINFO" / "PATH" names the first
-// system-information viewer found on PATH from a short fixed list; the second lookup has no
-// counterpart here and always fails.
+// Answers "SOFTWARE\Microsoft\Shared Tools\MSINFO" / "PATH" with the first of hardinfo,
+// gnome-system-monitor, kinfocenter and mate-system-monitor found on PATH; every other lookup,
+// and that one when none is installed, fails.
 class PathSystemInfoLocator : public SystemInfoLocator {
 public:
     bool value(const QString& keyName, const QString& valueName, QString& result) const override;

@@ -1,5 +1,6 @@
 #include "core/shell/Class1.h"
 #include "core/shell/NumberText.h"
+#include "core/shell/PrimeTable.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +9,11 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace Class1 {
 
-Table1<std::int16_t, 1, 200> PrimeTable;
+kestrova::PrimeTable PrimeTable;
 Table2<float, 10, 99, 0, 99> LogTable;
 Table2<float, 0, 99, 0, 99> AntilogTable;
 RatioTable SinTable, CosTable, TanTable, CotTable, SecTable, CosecTable;
@@ -157,8 +159,7 @@ double tangent(double r) {
 } // namespace
 
 void BuildPrimeTable() {
-    for (int i = 1; i <= 200; ++i)
-        PrimeTable(i) = kPrimes[std::size_t(i - 1)];
+    PrimeTable = kestrova::fixedPrimeTable();
 }
 
 void BuildLogTable(const std::function<void()>& step) {
@@ -193,3 +194,27 @@ void BuildRatioTables(const std::function<void()>& step) {
 }
 
 } // namespace Class1
+
+namespace kestrova {
+
+const PrimeTable& fixedPrimeTable() {
+    static const PrimeTable table = [] {
+        PrimeTable t;
+        for (int i = t.first; i <= t.last; ++i)
+            t(i) = Class1::kPrimes[std::size_t(i - t.first)];
+        return t;
+    }();
+    return table;
+}
+
+bool isBuilt(const PrimeTable& primes) {
+    for (int i = primes.first; i <= primes.last; ++i)
+        if (primes(i) < 2) return false;
+    return true;
+}
+
+void requireBuilt(const PrimeTable& primes) {
+    if (!isBuilt(primes)) throw std::logic_error("the prime table is not built");
+}
+
+} // namespace kestrova

@@ -50,8 +50,8 @@ i32 absv(i32 x) {
 
 // The prime table ends at 1223, so a larger common prime survives ReducePair; Euclid takes out the
 // rest, or the two brackets of the grouping would differ.
-i32 takeCommonFactor(i32& x, i32& y) {
-    i32 f = Class1::ReducePair(x, y);
+i32 takeCommonFactor(i32& x, i32& y, const PrimeTable& primes) {
+    i32 f = Class1::ReducePair(x, y, primes);
     i64 u = std::llabs(x), v = std::llabs(y);
     while (v != 0) {
         const i64 t = u % v;
@@ -107,6 +107,8 @@ std::array<i32, 3> readBoxes(const std::array<QString, 3>& boxes) {
 
 } // namespace
 
+QuadSolver::QuadSolver(const PrimeTable& primes) : primes_(&primes) {}
+
 QuadPress QuadSolver::press(const QString& text1, const QString& text2, const QString& text3) {
     // The message asks for Refresh; a press before it would work on a problem that was never set.
     if (awaitingRefresh_) {
@@ -114,8 +116,9 @@ QuadPress QuadSolver::press(const QString& text1, const QString& text2, const QS
         r.nextEnabled = false;
         return r;
     }
-    const int n = Class1::QuadStep;
-    if (n < 32767) Class1::QuadStep = std::int16_t(n + 1);
+    requireBuilt(*primes_);
+    const int n = step_;
+    if (n < 32767) step_ = std::int16_t(n + 1);
 
     QuadPress r;
     if (n == 0)
@@ -128,14 +131,14 @@ QuadPress QuadSolver::press(const QString& text1, const QString& text2, const QS
         r.nextEnabled = false;
 
     if (r.outcome == QuadOutcome::Refused)
-        Class1::QuadStep = std::int16_t(n);
+        step_ = std::int16_t(n);
     else if (r.outcome == QuadOutcome::ZeroRoot || r.outcome == QuadOutcome::Formula)
-        Class1::QuadStep = 6;
+        step_ = 6;
     return r;
 }
 
 void QuadSolver::refresh() {
-    Class1::QuadStep = 0;
+    step_ = 0;
     awaitingRefresh_ = false;
 }
 
@@ -150,7 +153,6 @@ bool QuadSolver::stepButtonEnabled(const QString& text1, const QString& text2, c
 
 QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, const QString& text3) {
     const std::array<QString, 3> boxes{trimBlanks(text1), trimBlanks(text2), trimBlanks(text3)};
-    const QString savedTips = Class1::TipMessage;
     try {
         QuadProblem p = problem_;
         const auto abc = readBoxes(boxes);
@@ -162,13 +164,14 @@ QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, con
 
         QuadPress r;
         r.coefficients = boxes;
-        Class1::TipMessage.clear();
+        QString tips;
 
         if (mul(p.B, p.B) < mul(mul(p.A, 4), p.C)) {
             r.outcome = QuadOutcome::NoRealRoots;
             r.answer = QStringLiteral("Sorry, This quadratic equation does not have a Real solution. "
                                       "Please press Refresh to start from the begenning.");
             r.nextEnabled = false;
+            r.tips = tips;
             problem_ = p;
             factorised_ = false;
             awaitingRefresh_ = true;
@@ -184,21 +187,21 @@ QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, con
                             " divides the zero on the R.H.S, the resultant equation is X" + SQ() +
                             "=0 whose root is zero since the square root of zero is zero.";
             r.nextCaption = QStringLiteral("Show graph");
+            r.tips = tips;
             problem_ = p;
             factorised_ = false;
             return r;
         }
 
         if (p.A < 0) {
-            Class1::TipMessage =
-                NL + "TIP:  The value of a is " + T(p.A) +
-                " which is negative. The signs of the values of a, b, and c have been changed in "
-                "order to make it positive.";
+            tips = NL + "TIP:  The value of a is " + T(p.A) +
+                   " which is negative. The signs of the values of a, b, and c have been changed in "
+                   "order to make it positive.";
             p.A = neg(p.A);
             p.B = neg(p.B);
             p.C = neg(p.C);
         }
-        Class1::ReduceTriple(p.A, p.B, p.C);
+        tips += Class1::ReduceTriple(p.A, p.B, p.C, *primes_);
 
         p.ProductAC = mul(p.C, p.A);
         const i32 d = sub(mul(p.B, p.B), mul(mul(4, p.A), p.C));
@@ -218,9 +221,10 @@ QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, con
             r.explanation = "STEP 1: The original equation" + CR +
                             "The program has now finished validating the given input. The equation "
                             "according to your specifications is " +
-                            NL + line + " and should be shown in step 1." + Class1::TipMessage;
+                            NL + line + " and should be shown in step 1." + tips;
             r.coefficientsFixed = true;
             r.nextCaption = stepCaption(1);
+            r.tips = tips;
             problem_ = p;
             factorised_ = true;
             return r;
@@ -234,11 +238,11 @@ QuadPress QuadSolver::firstPress(const QString& text1, const QString& text2, con
                    "we will use the standard formula to solve it." +
                    NL + "The solution set is: {" + T(x1) + " , " + T(x2) + " }";
         r.nextCaption = QStringLiteral("Show graph");
+        r.tips = tips;
         problem_ = p;
         factorised_ = false;
         return r;
     } catch (const Fault&) {
-        Class1::TipMessage = savedTips;
         return tooLargeRefused();
     }
 }
@@ -248,11 +252,11 @@ QuadPress QuadSolver::nextStep(int step) {
     QuadPress r;
     r.outcome = QuadOutcome::Step;
     r.step = step;
-    const QString savedTips = Class1::TipMessage;
+    // Each of steps 2 to 5 leaves no tips.
+    if (step <= 5) r.tips = QString();
     try {
         switch (step) {
         case 2: {
-            Class1::TipMessage.clear();
             r.explanation = "STEP 2: Splitting the middle term" + CR + "The product of " + T(p.A) + " and " +
                             T(p.C) + " is: " + T(p.ProductAC) + ". Now we can split up " + T(p.ProductAC) +
                             " into factors in such a way that the addition of the two numbers will be " +
@@ -263,7 +267,6 @@ QuadPress QuadSolver::nextStep(int step) {
             break;
         }
         case 3: {
-            Class1::TipMessage.clear();
             p.StepLine = " ( " + K(p.A) + " x " + SQ() + "  " + S(p.P) + "  " + K(absv(p.P)) + "x ) " +
                          "   " + S(p.Q) + " ( " + K(absv(p.Q)) + " x ";
             if (p.Q < 0) p.C = neg(p.C);
@@ -274,9 +277,8 @@ QuadPress QuadSolver::nextStep(int step) {
             break;
         }
         case 4: {
-            Class1::TipMessage.clear();
-            p.G1 = takeCommonFactor(p.A, p.P);
-            p.G2 = takeCommonFactor(p.Q, p.C);
+            p.G1 = takeCommonFactor(p.A, p.P, *primes_);
+            p.G2 = takeCommonFactor(p.Q, p.C, *primes_);
             if (p.Q < 0) {
                 p.G2 = neg(p.G2);
                 p.Q = neg(p.Q);
@@ -299,7 +301,6 @@ QuadPress QuadSolver::nextStep(int step) {
             break;
         }
         case 5: {
-            Class1::TipMessage.clear();
             p.StepLine = "( " + K(p.Q) + "x" + "  " + S(p.C) + "  " + T(absv(p.C)) + " )" + "   " + "(" +
                          K(p.G1) + "x" + "  " + S(p.G2) + "  " + T(absv(p.G2)) + " )" + "  =  0";
             r.equation = p.StepLine;
@@ -337,7 +338,6 @@ QuadPress QuadSolver::nextStep(int step) {
         }
         }
     } catch (const Fault&) {
-        Class1::TipMessage = savedTips;
         return tooLargeRefused();
     }
     r.nextCaption = stepCaption(step);
@@ -388,7 +388,8 @@ QuadGraph QuadSolver::graphOf(double a, double b, double c) {
     return g;
 }
 
-QuadRandomProblem QuadSolver::randomProblem(const std::function<float()>& next) {
+QuadRandomProblem QuadSolver::randomProblem(const std::function<float()>& next) const {
+    requireBuilt(*primes_);
     QuadRandomProblem q;
     q.wholeRoots = !(next() < 0.5f);
     i64 a = 0, b = 0, c = 0;
@@ -407,8 +408,8 @@ QuadRandomProblem QuadSolver::randomProblem(const std::function<float()>& next) 
             i32 m1 = toInt32(double(u1) * 10), d1 = 10;
             i32 m2 = toInt32(double(u2) * 10), d2 = 10;
             i32 copy1 = m1, copy2 = m2;
-            Class1::ReduceTriple(m1, d1, copy1);
-            Class1::ReduceTriple(m2, d2, copy2);
+            q.tips += Class1::ReduceTriple(m1, d1, copy1, *primes_);
+            q.tips += Class1::ReduceTriple(m2, d2, copy2, *primes_);
             if (next() < 0.5f) m1 = -m1;
             if (next() < 0.5f) m2 = -m2;
             a = i64(d2) * d1;

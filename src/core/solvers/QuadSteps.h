@@ -1,7 +1,11 @@
 #pragma once
 // The step engine of the quadratic factoriser: what each press of the step button shows.
-// It reads and advances Class1::QuadStep and fills Class1::TipMessage; the window only reads its boxes,
-// calls press() and shows what comes back in its own labels and buttons.
+// In: the three coefficient texts, the prime table common factors are divided out with, and the
+// step counter. Out: the press, with the tips it leaves. The solver keeps the counter and the
+// problem between presses; whoever keeps a program-wide counter hands it in before a press and takes
+// it back after.
+#include "core/shell/PrimeTable.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,7 +15,7 @@
 
 namespace kestrova {
 
-// The numbers carried from one press to the next (one record per window).
+// The numbers carried from one press to the next (one record per solver).
 struct QuadProblem {
     std::int32_t A = 0, B = 0, C = 0;
     std::int32_t SqrtDisc = 0;
@@ -24,10 +28,10 @@ struct QuadProblem {
 // What a press ended in.
 enum class QuadOutcome {
     Ignored,     // nothing to do: the step button is disabled
-    Refused,     // a message box, and nothing else changes (QuadStep included)
-    NoRealRoots, // the "no Real solution" message in Label15; the button stays disabled until Refresh
+    Refused,     // refusal says why; nothing else changes (the step counter included)
+    NoRealRoots, // the "no Real solution" answer; the step button stays disabled until Refresh
     ZeroRoot,    // b and c both 0: "X² = 0", answer given
-    Formula,     // answered by the quadratic formula in Label15
+    Formula,     // answered by the quadratic formula
     Step,        // one of steps 1 to 6 (shownStep)
     Graph,       // the press after the answer: draw the parabola
 };
@@ -67,6 +71,10 @@ struct QuadPress {
     QString refusal;
     // Graph: the parabola to draw.
     std::optional<QuadGraph> graph;
+    // The tips of the solution when the press sets them anew (unset: as they were). The first press
+    // gives the tips of its normalising and reduction (step 1's explanation ends with them), steps
+    // 2 to 5 give none.
+    std::optional<QString> tips;
 };
 
 // A generated problem: the texts for the three boxes and the numbers they hold.
@@ -74,15 +82,28 @@ struct QuadRandomProblem {
     std::int32_t a = 0, b = 0, c = 0;
     std::array<QString, 3> boxTexts;
     bool wholeRoots = false;
+    // The tips of the reductions that made a fractional problem, to be added to the earlier tips.
+    QString tips;
 };
 
 class QuadSolver {
 public:
-    // One press of the step button, with the texts of Text1, Text2 and Text3 as they stand.
+    // `primes` must be built by the time the solver works with it (a press or a random problem
+    // throws std::logic_error otherwise); the solver keeps a reference to it.
+    explicit QuadSolver(const PrimeTable& primes);
+
+    // One press of the step button, with the texts of a, b and c as they stand. The step counter's
+    // old value decides what the press does; it is advanced first.
     QuadPress press(const QString& text1, const QString& text2, const QString& text3);
 
-    // Refresh: QuadStep back to 0 and the button free again. The window does the rest of its reset.
+    // Refresh: the step counter back to 0 and the button free again.
     void refresh();
+
+    // The step counter: 0 before the first press, 1 to 5 after steps 1 to 5, 6 once the answer
+    // stands, 7 and more after the graph (it stops at 32767).
+    std::int16_t step() const { return step_; }
+    // Sets the counter, as a reset from elsewhere does: 0 starts a new solution at the next press.
+    void setStep(std::int16_t step) { step_ = step; }
 
     // The boxes' change validation: a·4·c <= b·b, all three non-empty, a != 0 (leading-number readings).
     static bool inputsValid(const QString& text1, const QString& text2, const QString& text3);
@@ -94,13 +115,12 @@ public:
     // The parabola of a x² + b x + c (the graph press, and the enlarged graph with unrounded values).
     static QuadGraph graphOf(double a, double b, double c);
 
-    // "Generate Random Problem". `next` gives the program-wide random numbers, 0 <= r < 1, already seeded.
-    // The reductions of fractional problems append their tips to TipMessage.
-    static QuadRandomProblem randomProblem(const std::function<float()>& next);
+    // "Generate Random Problem". `next` gives the random numbers, 0 <= r < 1, already seeded.
+    QuadRandomProblem randomProblem(const std::function<float()>& next) const;
 
-    // Fixed texts of the window.
-    static QString loadDescription();    // Label1 at load
-    static QString refreshDescription(); // Label1 at Refresh
+    // Fixed texts.
+    static QString loadDescription();    // the explanation before the first problem
+    static QString refreshDescription(); // the explanation after Refresh
     static QString startCaption();       // the step button after Refresh: "Start Solving"
 
 private:
@@ -108,6 +128,8 @@ private:
     QuadPress nextStep(int step);
     QuadPress graphPress(const QString& text1, const QString& text2, const QString& text3);
 
+    const PrimeTable* primes_;
+    std::int16_t step_ = 0;
     QuadProblem problem_;
     bool factorised_ = false;      // the record holds a factorised problem for steps 2 to 6
     bool awaitingRefresh_ = false; // the no-real-roots message stands

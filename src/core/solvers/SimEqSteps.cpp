@@ -119,7 +119,7 @@ double value(const Fraction& f) {
 
 class Run {
 public:
-    explicit Run(const SimEqProblem& p) {
+    Run(const SimEqProblem& p, const PrimeTable& primes) : primes(primes) {
         w.a1 = p.a1;
         w.b1 = p.b1;
         w.c1 = p.c1;
@@ -161,8 +161,8 @@ private:
         const i32 da = sub(w.a1, w.a2), db = sub(w.b1, w.b2), dc = sub(w.c1, w.c2);
         write(st, CRLF + EquationLine(QStringLiteral("    "), sa, sb, sc));
         i32 ta1 = sa, tb1 = sb, tc1 = sc, ta2 = da, tb2 = db, tc2 = dc;
-        Class1::ReduceTriple(ta1, tb1, tc1);
-        Class1::ReduceTriple(ta2, tb2, tc2);
+        out.tips += Class1::ReduceTriple(ta1, tb1, tc1, primes);
+        out.tips += Class1::ReduceTriple(ta2, tb2, tc2, primes);
         write(st, CRLF + EquationLine(QStringLiteral("    "), ta1, tb1, tc1) + kSumTag);
         write(st, CRLF + DashRule(50));
         write(st, lines(4) + QStringLiteral("Subtracting Eqn. (2) from Eqn. (1),"));
@@ -335,6 +335,7 @@ private:
         return std::move(out);
     }
 
+    const PrimeTable& primes;
     SimEqFields w;
     SimEqRun out;
 };
@@ -406,7 +407,8 @@ bool SimEqSolver::refreshEnabled(const std::array<QString, 6>& boxes) {
     return false;
 }
 
-SimEqRun SimEqSolver::solve(const std::array<QString, 6>& boxes) {
+SimEqRun SimEqSolver::solve(const std::array<QString, 6>& boxes) const {
+    requireBuilt(*primes_);
     SimEqProblem p;
     try {
         p.a1 = toInt32(readLeading(boxes[0]));
@@ -421,16 +423,14 @@ SimEqRun SimEqSolver::solve(const std::array<QString, 6>& boxes) {
     return solve(p);
 }
 
-SimEqRun SimEqSolver::solve(const SimEqProblem& p) {
+SimEqRun SimEqSolver::solve(const SimEqProblem& p) const {
+    requireBuilt(*primes_);
     if (i64(p.a1) * p.b2 == i64(p.a2) * p.b1) return noSingleSolution(p);
-    // The reductions append their tips as they go; a refused run leaves no trace.
-    const QString tips = Class1::TipMessage;
     try {
-        SimEqRun run = Run(p).go();
+        SimEqRun run = Run(p, *primes_).go();
         run.problem = p;
         return run;
     } catch (const Fault&) {
-        Class1::TipMessage = tips;
         return tooLarge();
     }
 }

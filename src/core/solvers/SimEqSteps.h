@@ -2,9 +2,12 @@
 // The step engine of the simultaneous-equation solver: the worked elimination of
 //   a1 X + b1 Y = c1   (equation 1)
 //   a2 X + b2 Y = c2   (equation 2)
-// from the six box texts, as the pieces the window appends to its solution text, with the
-// solution and the working fields the run leaves. A pair that has no single solution, or whose
-// working values leave 32 bits, is refused before anything is written.
+// In: the six coefficient texts (or numbers) and the prime table the symmetric route reduces with.
+// Out: the pieces of the solution text in the order they are written, the solution, the working
+// fields the run leaves and the tips of its reductions. A pair that has no single solution, or
+// whose working values leave 32 bits, is refused before anything is written.
+#include "core/shell/PrimeTable.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -59,6 +62,9 @@ struct SimEqRun {
     SimEqFields fields;
     double x = 0, y = 0;  // the solution
     SimEqProblem problem; // the equations solved, as read from the boxes
+    // The tips of the symmetric route's reductions, to be added to the earlier tips (empty when
+    // refused).
+    QString tips;
     bool solved() const { return refusal == SimEqRefusal::None; }
     // All writes joined, as the solution text ends up.
     QString text() const;
@@ -72,6 +78,10 @@ struct SimEqRandomProblem {
 
 class SimEqSolver {
 public:
+    // `primes` must be built by the time a pair is solved (solving throws std::logic_error
+    // otherwise); the solver keeps a reference to it.
+    explicit SimEqSolver(const PrimeTable& primes) : primes_(&primes) {}
+
     // "Solve" may run: every box holds a number, and reads as the same number whether read as a
     // whole or by its leading part (so "1,000" is not solved as 1).
     static bool solveEnabled(const std::array<QString, 6>& boxes);
@@ -79,12 +89,15 @@ public:
     static bool refreshEnabled(const std::array<QString, 6>& boxes);
 
     // Reads the boxes (leading-number reading rounded to whole numbers, halves to even) and solves.
-    static SimEqRun solve(const std::array<QString, 6>& boxes);
-    static SimEqRun solve(const SimEqProblem& problem);
+    SimEqRun solve(const std::array<QString, 6>& boxes) const;
+    SimEqRun solve(const SimEqProblem& problem) const;
 
     // "Generate Random Problem": `next` gives the random numbers, 0 <= r < 1, already seeded. The
     // coefficients are drawn again while the pair has no single solution.
     static SimEqRandomProblem randomProblem(const std::function<float()>& next);
+
+private:
+    const PrimeTable* primes_;
 };
 
 } // namespace kestrova

@@ -275,8 +275,8 @@ VariationPress VariationSolver::directStep(int step, const VariationInputs& in) 
         // goes to the numerator, and the denominator shows whenever it is not 1.
         const double limit = std::numeric_limits<std::int32_t>::max();
         if (isWhole(V[5]) && isWhole(V[6]) && std::fabs(V[5]) <= limit && std::fabs(V[6]) <= limit) {
-            Class1::ReducePair(V[5], V[6]);
-            // The prime table ends at 1223; Euclid takes out what is left.
+            // Euclid takes out every common factor (the same lowest terms the prime table's
+            // reduction reaches, without reading the program's table).
             const std::int64_t g = std::gcd(std::int64_t(V[5]), std::int64_t(V[6]));
             if (g > 1) {
                 V[5] = float(double(V[5]) / double(g));

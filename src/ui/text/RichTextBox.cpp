@@ -38,7 +38,7 @@ void RichTextBox::resetToDesign() {
 
 void RichTextBox::fill(QTextDocument& doc) const {
     if (rich_)
-        kestrova::setRichOrPlainText(doc, content_, Screen::TwipsPerPixelX());
+        setRichOrPlainText(doc, content_, Screen::TwipsPerPixelX());
     else
         doc.setPlainText(plain_);
 }

@@ -14,8 +14,11 @@
 #include <optional>
 #include <vector>
 
-namespace kestrova {
+namespace ui {
 namespace {
+
+using kestrova::cp1252Char;
+using kestrova::fromCp1252;
 
 // Deeper nesting than any real document gets no state of its own: the braces are only counted,
 // so a file of a million "{" costs no memory.
@@ -540,4 +543,4 @@ void setRichOrPlainText(QTextDocument& doc, const QByteArray& content, double tw
     setRichOrPlainText(doc, fromCp1252(content), twipsPerPixel);
 }
 
-} // namespace kestrova
+} // namespace ui

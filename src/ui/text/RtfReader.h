@@ -9,7 +9,7 @@
 
 class QTextDocument;
 
-namespace kestrova {
+namespace ui {
 
 // True when the content, after leading white space, starts with "{\rtf".
 bool isRtf(const QByteArray& content);
@@ -24,4 +24,4 @@ void readRtf(QTextDocument& doc, const QString& rtf, double twipsPerPixel = 0);
 void setRichOrPlainText(QTextDocument& doc, const QByteArray& content, double twipsPerPixel = 0);
 void setRichOrPlainText(QTextDocument& doc, const QString& content, double twipsPerPixel = 0);
 
-} // namespace kestrova
+} // namespace ui

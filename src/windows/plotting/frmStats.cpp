@@ -18,6 +18,13 @@ namespace {
 
 using kestrova::stats::ClassRow;
 using kestrova::stats::FreqRow;
+using kestrova::stats::Problem;
+
+// A raw-data element that is no number is an error; everything else the checks find is a warning.
+int refusalStyle(Problem problem) {
+    return problem == Problem::NotANumber || problem == Problem::ExtraPoint ? ui::vbCritical
+                                                                            : ui::vbExclamation;
+}
 
 const QString kIntro = QStringLiteral(
     " In order to use the Statistics module, you must first provide data on which it can work on. It may be "
@@ -181,7 +188,9 @@ frmStatsForm::frmStatsForm()
 }
 
 void frmStatsForm::Form_Load() {
-    if (QWidget* w = window()) w->setWindowIcon(statsIcon());
+    // Drawn once: Qt caches an icon's copies by picture, a new drawing at each load adds more.
+    static const QIcon* icon = new QIcon(statsIcon());
+    if (QWidget* w = window()) w->setWindowIcon(*icon);
     fitTexts();
     btnReset1_Click();
     btnReset2_Click();
@@ -318,7 +327,7 @@ bool frmStatsForm::FillFreqTable() {
     const kestrova::stats::Outcome outcome = kestrova::stats::fillFreqTable(rows);
     writeFreqRows(rows);
     if (!outcome.ok) {
-        ui::MsgBox(outcome.message, outcome.style);
+        ui::MsgBox(outcome.message, refusalStyle(outcome.problem));
         return false;
     }
     return true;
@@ -340,7 +349,7 @@ bool frmStatsForm::ValidateRawData() {
         writeClassRows(classes);
     }
     if (!v.outcome.ok) {
-        ui::MsgBox(v.outcome.message, v.outcome.style);
+        ui::MsgBox(v.outcome.message, refusalStyle(v.outcome.problem));
         return false;
     }
     return true;

@@ -5,6 +5,8 @@
 #include "ui/runtime/Runtime.h"
 
 #include <QFontMetricsF>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -105,6 +107,11 @@ void frmTriconForm::Form_Load() {
     ui::fitWrappedCaption(Label1, Label1.Caption());
     ui::fitWrappedCaption(Label3, Label3.Caption());
     model[0].setValue(true); // raises model_Click(0)
+    // The window opens in the first box with its "0" selected, as Tab leaves it, so that the first
+    // value typed replaces it.
+    t1.SetFocus();
+    t1.setSelStart(0);
+    t1.setSelLength(int(t1.Text().size()));
     // The scheduling priority is left as it is: raising it needs privileges and would starve the
     // desktop, and a lowered one could not be raised again.
 }
@@ -210,11 +217,18 @@ void frmTriconForm::startBoard(const tricon::Plan& plan) {
     DrawingBoard.Scale(w.left, w.top, w.right, w.bottom);
 }
 
+namespace {
+// A triangle that turns out flat is an error; a fault of the data is a warning.
+int refusalStyle(const tricon::Refusal& refusal) {
+    return refusal.kind == tricon::RefusalKind::NoHeight ? ui::vbCritical : ui::vbExclamation;
+}
+} // namespace
+
 bool frmTriconForm::startWithSteps(const tricon::Plan& plan) {
     // The steps come before the checks: a refused run shows them beside the old drawing.
     showSteps(plan.steps);
     if (plan.refusal) {
-        ui::MsgBox(plan.refusal->text, plan.refusal->icon);
+        ui::MsgBox(plan.refusal->text, refusalStyle(*plan.refusal));
         return false;
     }
     DrawingBoard.Cls();
@@ -246,6 +260,72 @@ void frmTriconForm::sweepArmAtA(const tricon::Plan& plan, const tricon::Loop& ar
 
 // ---- the constructions ----
 
+namespace {
+
+bool segmentMeetsRect(QPointF a, QPointF b, const QRectF& r) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return false;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// The angle at A, written again while the arm at B sweeps, since the arm's eraser may cross it.
+// Printed text is smoothed at its edges: printed over itself it grows darker and a pixel wider, as
+// if two copies stood a pixel apart. So each rewrite goes onto its box made white again, never on
+// or below AB's row, where the letters and the length hang.
+class RewrittenLabel {
+public:
+    RewrittenLabel(ui::PictureBox& board, double x, double y, const QString& text) : board_(board) {
+        const QPointF at = board.unitsToPixels(x, y);
+        const QSizeF size = board.unitsToPixelSize(board.TextWidth(text), board.TextHeight(text));
+        const QPointF corner = board.unitsToPixels(board.ScaleLeft() + board.ScaleWidth(),
+                                                   board.ScaleTop() + board.ScaleHeight());
+        if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !std::isfinite(size.width()) ||
+            !std::isfinite(size.height()) || std::abs(at.x()) > 1e6 || std::abs(at.y()) > 1e6)
+            return;
+        // The print's own corner, with room for the smoothing around its letters.
+        const int left = int(std::floor(at.x() + 1e-9)), top = int(std::floor(at.y() + 1e-9));
+        QRect box(QPoint(left - 2, top - 2),
+                  QPoint(left + int(std::ceil(size.width())) + 2, top + int(std::ceil(size.height())) + 2));
+        box.setBottom(std::min(box.bottom(), board.pixelOf(0, 0).y() - 1));
+        box_ = box & QRect(0, 0, int(std::lround(corner.x())), int(std::lround(corner.y())));
+    }
+    bool crossedBy(double x1, double y1, double x2, double y2) const {
+        return !box_.isEmpty() && segmentMeetsRect(board_.unitsToPixels(x1, y1), board_.unitsToPixels(x2, y2),
+                                                   QRectF(box_).adjusted(-1, -1, 2, 2));
+    }
+    void whiten() const {
+        if (box_.isEmpty()) return;
+        const double from = board_.pixelsToUnits(box_.left() + 0.5, 0).x();
+        const double to = board_.pixelsToUnits(box_.right() + 0.5, 0).x();
+        for (int row = box_.top(); row <= box_.bottom(); ++row) {
+            const double y = board_.pixelsToUnits(0, row + 0.5).y();
+            board_.Line(from, y, to, y, Qt::white);
+        }
+    }
+
+private:
+    ui::PictureBox& board_;
+    QRect box_;
+};
+
+} // namespace
+
 void frmTriconForm::DrawAngleSideAngle() {
     const tricon::AsaPlan p = tricon::planAngleSideAngle(readBox(t1), readBox(t2), readBox(t3), labelShare());
     if (!startWithSteps(p)) return;
@@ -264,17 +344,33 @@ void frmTriconForm::DrawAngleSideAngle() {
     WriteLabel(aX, aY, p.aText);
     DrawDelay(10);
 
+    // Rewritten with the foreground pen at the first pass and after every pass whose eraser
+    // crossed it, before the pass draws its lines and arcs over it.
+    const RewrittenLabel aLabel(board, aX, aY, p.aText);
+    bool scratched = true;
+    auto rewriteA = [&] {
+        aLabel.whiten();
+        WriteLabel(aX, aY, p.aText, QColor());
+        scratched = false;
+    };
     const double t = tricon::run(p.armB, [&](double t) {
+        if (scratched) rewriteA();
         board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t));
         arc(AB, 0, 0.1 * BC, t - 0.0001, 180);
         arc(0, 0, 0.1 * AC, 0, A);
-        WriteLabel(aX, aY, p.aText, QColor());
         board.Line(0, 0, AB, 0);
         board.Line(0, 0, Cx, Cy);
         DrawDelay(0.5);
         board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t), Qt::white);
+        scratched = aLabel.crossedBy(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t));
         return true;
     });
+    if (scratched) {
+        rewriteA();
+        arc(0, 0, 0.1 * AC, 0, A);
+        board.Line(0, 0, AB, 0);
+        board.Line(0, 0, Cx, Cy);
+    }
     board.Line(AB, 0, AB + p.L2 * cosd(t), p.L2 * sind(t));
     const double u = (180 - p.Bprime) / 2 + p.Bprime;
     WriteLabel(AB + 0.18 * BC * cosd(u), 0.18 * BC * sind(u), p.bText);
@@ -319,12 +415,12 @@ void frmTriconForm::DrawSideAngleSide() {
 void frmTriconForm::DrawSideSideSide() {
     const tricon::SssPlan p = tricon::planSideSideSide(readBox(t1), readBox(t2), readBox(t3), labelShare());
     if (p.refusal && !p.refusal->afterClear) {
-        ui::MsgBox(p.refusal->text, p.refusal->icon);
+        ui::MsgBox(p.refusal->text, refusalStyle(*p.refusal));
         return;
     }
     DrawingBoard.Cls();
     if (p.refusal) {
-        ui::MsgBox(p.refusal->text, p.refusal->icon);
+        ui::MsgBox(p.refusal->text, refusalStyle(*p.refusal));
         return;
     }
     startBoard(p);

@@ -132,5 +132,5 @@ void frmChartForm::setTitle(const QString& title) {
     const QStringList lines = QString(title).replace(NL, QStringLiteral("\n")).split(QLatin1Char('\n'));
     const double roomX = ui::twipsToPixelsX(Command1.Left()) - 4, roomY = ui::twipsToPixelsY(Label1.Height());
     ui::shrinkFontUntil(
-        Label1, [&](const QFontMetricsF& m) { return linesFit(m, lines, roomX, roomY); }, 5);
+        Label1, [&](const QFontMetricsF& m) { return ui::linesFit(m, lines, roomX, roomY); }, 5);
 }

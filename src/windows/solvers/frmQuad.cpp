@@ -45,6 +45,13 @@ QColor light3D() {
 ui::Label::Design stepTitle(const char* caption) {
     return {.caption = QString::fromLatin1(caption), .visible = false, .font = sans(13.8, true)};
 }
+// Command(index): its own pointer picture; in the Tab chain after the three boxes.
+ui::CommandButton::Design commandButton(const char* caption, int index) {
+    return {.caption = QString::fromLatin1(caption),
+            .mouseIcon = frmQuadForm::pointerPicture(index),
+            .customPointer = true,
+            .tabIndex = 3 + index};
+}
 ui::Label::Design lineLabel() {
     return {.caption = {}, .transparent = true, .font = sans(12, true)};
 }
@@ -110,15 +117,16 @@ frmQuadForm::frmQuadForm()
                            .font = sans(13.8, true),
                            .icon = {}}),
       frame1(this, {120, 120, 8130, 6135}, {.caption = QStringLiteral("Solution"), .font = times(20.4)}),
-      Text1(&frame1, {1320, 480, 885, 480}, {.text = QStringLiteral("a"), .maxLength = 4, .font = times(18)}),
+      Text1(&frame1, {1320, 480, 885, 480},
+            {.text = QStringLiteral("a"), .maxLength = 4, .font = times(18), .tabIndex = 0}),
       Label2(&frame1, {2640, 480, 0, 0},
              {.caption = QStringLiteral("X"), .autoSize = true, .transparent = true, .font = times(27.6)}),
       Text2(&frame1, {3240, 480, 855, 465},
-            {.text = QStringLiteral("b"), .maxLength = 4, .font = times(15.6)}),
+            {.text = QStringLiteral("b"), .maxLength = 4, .font = times(15.6), .tabIndex = 1}),
       Label3(&frame1, {4080, 480, 0, 0},
              {.caption = QStringLiteral("X +"), .autoSize = true, .transparent = true, .font = times(28.2)}),
       Text3(&frame1, {5640, 480, 855, 465},
-            {.text = QStringLiteral("c"), .maxLength = 4, .font = times(15.6)}),
+            {.text = QStringLiteral("c"), .maxLength = 4, .font = times(15.6), .tabIndex = 2}),
       Label19(&frame1, {6600, 480, 0, 0},
               {.caption = QStringLiteral("= 0"), .autoSize = true, .font = times(28.2)}),
       Label14(&frame1, {120, 1320, 6840, 420},
@@ -158,18 +166,11 @@ frmQuadForm::frmQuadForm()
       Label17(&Frame4, {120, kLabel17Top, 0, 0},
               {.caption = QStringLiteral("Click on graph to enlarge"), .autoSize = true, .font = times(9)}),
       Frame2(this, {240, 6360, 10905, 135}, {}),
-      Command{
-          {{this,
-            {120, 6600, 2055, 540},
-            {.caption = QStringLiteral("&Next Step"), .mouseIcon = pointerPicture(0), .customPointer = true}},
-           {this,
-            {3000, 6600, 2085, 540},
-            {.caption = QStringLiteral("&Refresh"), .mouseIcon = pointerPicture(1), .customPointer = true}},
-           {this,
-            {9120, 6600, 2055, 540},
-            {.caption = QStringLiteral("E&xit"), .mouseIcon = pointerPicture(2), .customPointer = true}}}},
+      Command{{{this, {120, 6600, 2055, 540}, commandButton("&Next Step", 0)},
+               {this, {3000, 6600, 2085, 540}, commandButton("&Refresh", 1)},
+               {this, {9120, 6600, 2055, 540}, commandButton("E&xit", 2)}}},
       Command1(this, {6240, 6600, 2052, 540},
-               {.caption = QStringLiteral("Generate Random Problem"), .font = sans(7.8)}) {
+               {.caption = QStringLiteral("Generate Random Problem"), .font = sans(7.8), .tabIndex = 6}) {
     for (int i = 0; i < 3; ++i)
         Command[i].Click = [this, i] { Command_Click(i); };
     Command1.Click = [this] { Command1_Click(); };
@@ -296,7 +297,11 @@ void frmQuadForm::boxKeyPress(int index, int& KeyAscii) {
 // ---- the step button ----------------------------------------------------------------------------
 
 void frmQuadForm::stepPress() {
+    // The counter is program-wide (another window resets it): the solver works on its value now.
+    solver_.setStep(Class1::QuadStep);
     const kestrova::QuadPress press = solver_.press(Text1.Text(), Text2.Text(), Text3.Text());
+    Class1::QuadStep = solver_.step();
+    if (press.tips) Class1::TipMessage = *press.tips;
     switch (press.outcome) {
     case QuadOutcome::Refused:
         ui::MsgBox(press.refusal, ui::vbExclamation, QStringLiteral("Invalid input"));
@@ -385,6 +390,7 @@ void frmQuadForm::graphPress(const kestrova::QuadPress& press) {
 
 void frmQuadForm::refresh() {
     solver_.refresh();
+    Class1::QuadStep = solver_.step();
     Command[0].setCaption(kestrova::QuadSolver::startCaption());
     for (int i = 0; i < 3; ++i)
         box(i).setLocked(false);
@@ -434,8 +440,8 @@ void frmQuadForm::refresh() {
 
 void frmQuadForm::Command1_Click() {
     Class1::Randomize();
-    const kestrova::QuadRandomProblem problem =
-        kestrova::QuadSolver::randomProblem([] { return Class1::Rnd(); });
+    const kestrova::QuadRandomProblem problem = solver_.randomProblem([] { return Class1::Rnd(); });
+    Class1::TipMessage += problem.tips;
     for (int i = 0; i < 3; ++i)
         writeBox(i, problem.boxTexts[i]);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/shell/Class1.h"
 #include "core/solvers/QuadSteps.h"
 #include "ui/Controls.h"
 #include "ui/runtime/Form.h"
@@ -81,8 +82,9 @@ private:
     void refresh();
     void placeDescription();
 
-    // Lives with the window object, so the record and the step state survive an unload.
-    kestrova::QuadSolver solver_;
+    // Lives with the window object, so the record and the step state survive an unload. It works
+    // with the program's prime table; the program-wide step counter goes in and out at each press.
+    kestrova::QuadSolver solver_{Class1::PrimeTable};
     // The last text each box held that passed the character rule; a pasted text that breaks it is
     // put back to this one.
     std::array<QString, 3> acceptedText_;

@@ -64,13 +64,6 @@ bool isDashRule(const QString& line) {
     return !line.isEmpty() && line.count(QChar(0x2014)) == line.size();
 }
 
-bool linesFit(const QFontMetricsF& metrics, const QStringList& lines, double roomX, double roomY) {
-    double widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest <= roomX && (roomY <= 0 || metrics.lineSpacing() * lines.size() <= roomY);
-}
-
 frmSimEqForm::frmSimEqForm()
     : ui::Form("frmSimEq", {.caption = QStringLiteral("Simultaneous Linear Equations Solver"),
                             .clientWidth = 12216,
@@ -195,11 +188,12 @@ void frmSimEqForm::boxKeyPress(int index, int& KeyAscii) {
 
 void frmSimEqForm::Command1_Click() {
     if (!FirstTime) return;
-    const kestrova::SimEqRun run = SimEqSolver::solve(boxTexts());
+    const kestrova::SimEqRun run = SimEqSolver(Class1::PrimeTable).solve(boxTexts());
     if (!run.solved()) {
         ui::MsgBox(run.message, ui::vbExclamation, refusalTitle(run.refusal));
         return;
     }
+    Class1::TipMessage += run.tips;
     for (int i = 0; i < 6; ++i)
         box(i).setLocked(true);
     Command4.setEnabled(false);
@@ -227,8 +221,8 @@ void frmSimEqForm::Command1_Click() {
 // ---- the solution's scrolling -----------------------------------------------------------------------
 
 // The text scrolls only up and down: when its widest line would run under the scroll bar, its font
-// is made just small enough to show every line whole. The dash rules are not text: they run on to
-// the viewport's edge and are cut there, as they always were.
+// is made just small enough to show every line whole. The dash rules are not text: they may run on
+// past the viewport's edge, which cuts them.
 void frmSimEqForm::fitSolution(const QString& text) {
     if (!Sol.widget()) return;
     QStringList lines;
@@ -238,7 +232,7 @@ void frmSimEqForm::fitSolution(const QString& text) {
     const double room = ui::twipsToPixelsX(VScroll1.Left() - Frame3.Left() - Sol.Left()) - 4;
     Sol.setFont(kSolFont);
     ui::shrinkFontUntil(
-        Sol, [&](const QFontMetricsF& m) { return linesFit(m, lines, room, 0); }, 5);
+        Sol, [&](const QFontMetricsF& m) { return ui::linesFit(m, lines, room, 0); }, 5);
 }
 
 void frmSimEqForm::Sol_Change() {

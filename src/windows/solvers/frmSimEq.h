@@ -7,10 +7,6 @@
 #include <array>
 #include <cstdint>
 
-class QFontMetricsF;
-
-// Whether the lines fit in `roomX` by `roomY` pixels (roomY 0: any height) in a font's metrics.
-bool linesFit(const QFontMetricsF& metrics, const QStringList& lines, double roomX, double roomY);
 // A line of the solution made only of dashes: a rule between its stages.
 bool isDashRule(const QString& line);
 

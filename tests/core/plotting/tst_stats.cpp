@@ -7,6 +7,8 @@
 
 using namespace kestrova::stats;
 
+Q_DECLARE_METATYPE(Problem)
+
 namespace {
 
 // A plain reading for the oracle: blank is 0, anything else a decimal number.
@@ -72,6 +74,21 @@ const QString kNoUpper =
 const QString kNonNumeric = QStringLiteral("You have entered a non-numeric character in element no. %1");
 const QString kPoints = QStringLiteral("You have entered more than one decimal point in element no. %1");
 const QString kNoData = QStringLiteral("There is no numerical data entered in the data box provided");
+
+// What each message says is wrong.
+Problem problemOf(const QString& message) {
+    if (message.isEmpty()) return Problem::None;
+    const std::pair<const QString&, Problem> kinds[] = {{kGreater, Problem::LowerAboveUpper},
+                                                        {kOverlap, Problem::Overlapping},
+                                                        {kNoLower, Problem::LowerMissing},
+                                                        {kNoUpper, Problem::UpperMissing},
+                                                        {kNonNumeric, Problem::NotANumber},
+                                                        {kPoints, Problem::ExtraPoint},
+                                                        {kNoData, Problem::NoData}};
+    for (const auto& [text, problem] : kinds)
+        if (message.startsWith(text.left(text.indexOf(QLatin1Char('%'))))) return problem;
+    return Problem::None;
+}
 
 } // namespace
 
@@ -226,11 +243,10 @@ void TestStats::fill() {
     QCOMPARE(o.message, message);
     QCOMPARE(o.ok, message.isEmpty());
     QCOMPARE(limits(t), after);
+    QCOMPARE(o.problem, problemOf(message));
     if (o.ok) {
-        QCOMPARE(o.style, 0);
         checkFilled(t);
     } else {
-        QCOMPARE(o.style, kExclamation);
         for (const FreqRow& r : t)
             QVERIFY(r.mark.isEmpty() && r.cumulativeBelow.isEmpty() && r.cumulativeAbove.isEmpty());
     }
@@ -239,36 +255,38 @@ void TestStats::fill() {
 void TestStats::normalise_data() {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<Problem>("problem");
     QTest::addColumn<QString>("normalised");
     QTest::newRow("blanks and commas") << "  12  7,,3 , 9 "
-                                       << "" << 0 << "12,7,3,9";
+                                       << "" << Problem::None << "12,7,3,9";
     QTest::newRow("long comma run") << ",,,,,,,,,1,,,,,,,,,,,,,,,,,2,,,,"
-                                    << "" << 0 << "1,2";
-    QTest::newRow("only separators") << " , ,  ,, " << kNoData << kExclamation << "";
-    QTest::newRow("empty") << "" << kNoData << kExclamation << "";
-    QTest::newRow("letters") << "1 12a" << kNonNumeric.arg(" 2") << kCritical << "";
-    QTest::newRow("leading point") << "1,2,.5" << kNonNumeric.arg(" 3") << kCritical << "";
-    QTest::newRow("minus") << "-4" << kNonNumeric.arg(" 1") << kCritical << "";
-    QTest::newRow("line break is no separator") << "12\r\n13" << kNonNumeric.arg(" 1") << kCritical << "";
-    QTest::newRow("tab is no separator") << "5\t6" << kNonNumeric.arg(" 1") << kCritical << "";
-    QTest::newRow("two points") << "1.2.3" << kPoints.arg(" 1") << kCritical << "";
-    QTest::newRow("letter before second point") << "1.2.x" << kNonNumeric.arg(" 1") << kCritical << "";
+                                    << "" << Problem::None << "1,2";
+    QTest::newRow("only separators") << " , ,  ,, " << kNoData << Problem::NoData << "";
+    QTest::newRow("empty") << "" << kNoData << Problem::NoData << "";
+    QTest::newRow("letters") << "1 12a" << kNonNumeric.arg(" 2") << Problem::NotANumber << "";
+    QTest::newRow("leading point") << "1,2,.5" << kNonNumeric.arg(" 3") << Problem::NotANumber << "";
+    QTest::newRow("minus") << "-4" << kNonNumeric.arg(" 1") << Problem::NotANumber << "";
+    QTest::newRow("line break is no separator")
+        << "12\r\n13" << kNonNumeric.arg(" 1") << Problem::NotANumber << "";
+    QTest::newRow("tab is no separator") << "5\t6" << kNonNumeric.arg(" 1") << Problem::NotANumber << "";
+    QTest::newRow("two points") << "1.2.3" << kPoints.arg(" 1") << Problem::ExtraPoint << "";
+    QTest::newRow("letter before second point")
+        << "1.2.x" << kNonNumeric.arg(" 1") << Problem::NotANumber << "";
     QTest::newRow("trailing point and fraction") << "3. 0.25"
-                                                 << "" << 0 << "3.,0.25";
-    QTest::newRow("other digits") << "\u0663" << kNonNumeric.arg(" 1") << kCritical << "";
-    QTest::newRow("too large") << "1 " + QString(400, QLatin1Char('9')) << kNonNumeric.arg(" 2") << kCritical
-                               << "";
+                                                 << "" << Problem::None << "3.,0.25";
+    QTest::newRow("other digits") << "\u0663" << kNonNumeric.arg(" 1") << Problem::NotANumber << "";
+    QTest::newRow("too large") << "1 " + QString(400, QLatin1Char('9')) << kNonNumeric.arg(" 2")
+                               << Problem::NotANumber << "";
 }
 void TestStats::normalise() {
     QFETCH(QString, raw);
     QFETCH(QString, message);
-    QFETCH(int, style);
+    QFETCH(Problem, problem);
     QFETCH(QString, normalised);
     std::vector<ClassRow> none{{}};
     const Validation v = validateRawData(raw, none);
     QCOMPARE(v.outcome.message, message);
-    QCOMPARE(v.outcome.style, style);
+    QCOMPARE(v.outcome.problem, problem);
     QCOMPARE(v.elementsPassed, message.isEmpty());
     if (v.elementsPassed) {
         QCOMPARE(v.normalised, normalised);
@@ -297,6 +315,7 @@ void TestStats::validateClasses() {
     auto c = classes(grid);
     const Validation v = validateRawData(QStringLiteral("1, 2"), c);
     QCOMPARE(v.outcome.message, message);
+    QCOMPARE(v.outcome.problem, problemOf(message));
     QVERIFY(v.elementsPassed); // the cleaned text goes back even when a class is refused
     QCOMPARE(v.normalised, QStringLiteral("1,2"));
     QStringList out;

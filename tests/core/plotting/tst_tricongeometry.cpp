@@ -43,6 +43,22 @@ void checkWindow(const Plan& p) {
     }
 }
 
+const QString kNoTriangle = QStringLiteral("Sorry, no triangle exists having the given parameters.");
+const QString kSum180 =
+    QStringLiteral("The sum of the two angles is already 180. They cannot form a triangle.");
+const QString kSyllabus = QStringLiteral("Sorry, This is out of bounds of the SSC syllabus. Contact us for a "
+                                         "better program to handle such problems.");
+const QString kSides = QStringLiteral("Invalid Data. No triangle with values of these three sides exists.");
+
+// What each refusal says is wrong.
+RefusalKind kindOf(const QString& message) {
+    if (message == kNoTriangle || message == kSides) return RefusalKind::NoTriangle;
+    if (message == kSum180) return RefusalKind::AnglesMake180;
+    if (message == kSyllabus) return RefusalKind::FullTurn;
+    if (message == boundsText()) return RefusalKind::OutOfBounds;
+    return RefusalKind::NoHeight;
+}
+
 } // namespace
 
 class TriconGeometryTest : public QObject {
@@ -164,120 +180,112 @@ private slots:
         QTest::addColumn<QString>("t2");
         QTest::addColumn<QString>("t3");
         QTest::addColumn<QString>("message"); // empty: drawn
-        QTest::addColumn<int>("icon");
         const QString none;
-        const QString both90 = QStringLiteral("Sorry, no triangle exists having the given parameters.");
-        const QString sum180 =
-            QStringLiteral("The sum of the two angles is already 180. They cannot form a triangle.");
-        const QString syllabus =
-            QStringLiteral("Sorry, This is out of bounds of the SSC syllabus. Contact us for a "
-                           "better program to handle such problems.");
-        const QString sides =
-            QStringLiteral("Invalid Data. No triangle with values of these three sides exists.");
+        const QString both90 = kNoTriangle, sum180 = kSum180, syllabus = kSyllabus, sides = kSides;
         const QString bounds = boundsText();
         // Angle-side-angle: A, AB, B.
         QTest::newRow("asa both 100") << 0 << "100"
                                       << "5"
-                                      << "100" << both90 << 48;
+                                      << "100" << both90;
         QTest::newRow("asa both 90") << 0 << "90"
                                      << "5"
-                                     << "90" << both90 << 48;
+                                     << "90" << both90;
         QTest::newRow("asa 100 80") << 0 << "100"
                                     << "5"
-                                    << "80" << sum180 << 48;
+                                    << "80" << sum180;
         QTest::newRow("asa 89 91") << 0 << "89"
                                    << "5"
-                                   << "91" << sum180 << 48;
+                                   << "91" << sum180;
         QTest::newRow("asa 90 89") << 0 << "90"
                                    << "5"
-                                   << "89" << none << 0;
+                                   << "89" << none;
         QTest::newRow("asa 180 and more") << 0 << "200"
                                           << "5"
-                                          << "10" << sum180 << 48;
+                                          << "10" << sum180;
         QTest::newRow("asa parallel arms") << 0 << "30"
                                            << "5"
-                                           << "-30" << both90 << 48;
+                                           << "-30" << both90;
         QTest::newRow("asa negative angle") << 0 << "-20"
                                             << "5"
-                                            << "60" << both90 << 48;
+                                            << "60" << both90;
         QTest::newRow("asa tiny angle") << 0 << "60"
                                         << "5"
-                                        << "1e-14" << bounds << 48;
+                                        << "1e-14" << bounds;
         QTest::newRow("asa tiny side") << 0 << "60"
                                        << "2e-321"
-                                       << "60" << bounds << 48;
+                                       << "60" << bounds;
         QTest::newRow("asa huge side") << 0 << "60"
                                        << "1e999"
-                                       << "60" << bounds << 48;
+                                       << "60" << bounds;
         QTest::newRow("asa huge angle") << 0 << "1e999"
                                         << "5"
-                                        << "60" << sum180 << 48;
+                                        << "60" << sum180;
         QTest::newRow("asa blanks inside") << 0 << "3 0"
                                            << "5cm"
-                                           << "6 0" << none << 0;
+                                           << "6 0" << none;
         QTest::newRow("asa negative side") << 0 << "60"
                                            << "-5"
-                                           << "60" << none << 0;
+                                           << "60" << none;
         // Side-angle-side: AB, A, AC.
         QTest::newRow("sas 360") << 1 << "4"
                                  << "360"
-                                 << "2" << syllabus << 48;
+                                 << "2" << syllabus;
         QTest::newRow("sas 359") << 1 << "4"
                                  << "359"
-                                 << "2" << none << 0;
+                                 << "2" << none;
         QTest::newRow("sas huge negative angle") << 1 << "4"
                                                  << "-1e15"
-                                                 << "2" << bounds << 48;
+                                                 << "2" << bounds;
         QTest::newRow("sas full turn back") << 1 << "4"
                                             << "-360"
-                                            << "2" << bounds << 48;
+                                            << "2" << bounds;
         QTest::newRow("sas huge angle") << 1 << "4"
                                         << "1e999"
-                                        << "2" << syllabus << 48;
+                                        << "2" << syllabus;
         QTest::newRow("sas huge side") << 1 << "1e7"
                                        << "60"
-                                       << "2" << bounds << 48;
+                                       << "2" << bounds;
         QTest::newRow("sas largest side") << 1 << "1000000"
                                           << "60"
-                                          << "2" << none << 0;
+                                          << "2" << none;
         QTest::newRow("sas smallest side") << 1 << ".01"
                                            << "60"
-                                           << "2" << none << 0;
+                                           << "2" << none;
         QTest::newRow("sas too small side") << 1 << ".009"
                                             << "60"
-                                            << "2" << bounds << 48;
+                                            << "2" << bounds;
         QTest::newRow("sas negative side") << 1 << "-4"
                                            << "60"
-                                           << "3" << none << 0;
+                                           << "3" << none;
         QTest::newRow("sas 3 4 reads 34") << 1 << "3 4"
                                           << "60"
-                                          << "5cm" << none << 0;
+                                          << "5cm" << none;
         // Side-side-side: AB, AC, BC.
         QTest::newRow("sss flat") << 2 << "1"
                                   << "2"
-                                  << "3" << sides << 48;
+                                  << "3" << sides;
         QTest::newRow("sss impossible") << 2 << "1"
                                         << "2"
-                                        << "10" << sides << 48;
+                                        << "10" << sides;
         QTest::newRow("sss negative") << 2 << "5"
                                       << "-4"
-                                      << "3" << sides << 48;
+                                      << "3" << sides;
         QTest::newRow("sss huge") << 2 << "1e200"
                                   << "1e200"
-                                  << "1e200" << bounds << 48;
+                                  << "1e200" << bounds;
         QTest::newRow("sss overflowing") << 2 << "1e999"
                                          << "1e999"
-                                         << "1e999" << bounds << 48;
+                                         << "1e999" << bounds;
         QTest::newRow("sss tiny") << 2 << "1e-300"
                                   << "1e-300"
-                                  << "1e-300" << bounds << 48;
+                                  << "1e-300" << bounds;
         // A hair above the sum: thin, but a triangle.
         QTest::newRow("sss almost flat") << 2 << "1000000"
                                          << ".5"
-                                         << "999999.5000000001" << none << 0;
+                                         << "999999.5000000001" << none;
         QTest::newRow("sss 5 4 3") << 2 << "5"
                                    << "4"
-                                   << "3" << none << 0;
+                                   << "3" << none;
     }
     void refusals() {
         QFETCH(int, model);
@@ -285,7 +293,6 @@ private slots:
         QFETCH(QString, t2);
         QFETCH(QString, t3);
         QFETCH(QString, message);
-        QFETCH(int, icon);
         auto r = [](const QString& t) { return kestrova::readLeading(kestrova::trimBlanks(t)); };
         const Plan* plan = nullptr;
         AsaPlan asa;
@@ -304,9 +311,9 @@ private slots:
         const std::optional<Refusal>& refusal = plan->refusal;
         QCOMPARE(refusal ? refusal->text : QString(), message);
         if (refusal) {
-            QCOMPARE(refusal->icon, icon);
+            QCOMPARE(refusal->kind, kindOf(message));
             // Only the flat triangle of three sides is refused after the board was cleared.
-            QCOMPARE(refusal->afterClear, icon == 16);
+            QCOMPARE(refusal->afterClear, refusal->kind == RefusalKind::NoHeight);
             // The first two models show their steps before the checks, the third only when drawn.
             QCOMPARE(plan->steps.isEmpty(), model == 2);
             return;

@@ -190,9 +190,9 @@ private slots:
             const auto content =
                 kestrova::readLessonBook(b.book, b.credits ? BookJoin::CrLfBefore : BookJoin::Nothing);
             QVERIFY2(content == expected, qPrintable(b.book));
-            QVERIFY2(kestrova::isRtf(*content), qPrintable(b.book));
+            QVERIFY2(ui::isRtf(*content), qPrintable(b.book));
             QTextDocument doc;
-            kestrova::setRichOrPlainText(doc, *content);
+            ui::setRichOrPlainText(doc, *content);
             QVERIFY2(doc.toPlainText().size() > (b.credits ? 100 : 500), qPrintable(b.book));
             QVERIFY2(!doc.toPlainText().contains('\\') && !doc.toPlainText().contains('{'),
                      qPrintable(b.book));

@@ -1,6 +1,6 @@
-#include "numbers_locale.h"
 #include "core/shell/Class1.h"
 #include "core/shell/Fault.h"
+#include "numbers_locale.h"
 
 #include <QTest>
 
@@ -143,6 +143,33 @@ private slots:
         QCOMPARE(y, newB);
         QCOMPARE(z, newC);
         QCOMPARE(Class1::TipMessage, "earlier" + tip);
+    }
+
+    // The routines given a table use that one and leave TipMessage alone; a table that is not built
+    // is an error, never a silent wrong answer.
+    void givenTable() {
+        const kestrova::PrimeTable& primes = kestrova::fixedPrimeTable();
+        Class1::TipMessage = "earlier";
+        std::int32_t x = 4, y = 8, z = 12;
+        QCOMPARE(Class1::ReduceTriple(x, y, z, primes),
+                 tipStart + " 4. Hence they have been simplified to:  1,  2,  and  3 respectively.");
+        QCOMPARE(Class1::TipMessage, QString("earlier"));
+        std::int32_t u = 3, v = 5, w = 7;
+        QVERIFY(Class1::ReduceTriple(u, v, w, primes).isEmpty());
+        double a = 12, b = 18;
+        QCOMPARE(Class1::ReducePair(a, b, primes), 6);
+        QCOMPARE(Class1::LeastCommonMultiple(4, 6, primes), 12.0);
+
+        kestrova::PrimeTable unbuilt;
+        QVERIFY(!kestrova::isBuilt(unbuilt));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, Class1::ReducePair(a, b, unbuilt));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, Class1::ReduceTriple(x, y, z, unbuilt));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, Class1::LeastCommonMultiple(4, 6, unbuilt));
+        // A 1 would divide for ever.
+        kestrova::PrimeTable withOne = primes;
+        withOne(200) = 1;
+        QVERIFY(!kestrova::isBuilt(withOne));
+        QVERIFY(kestrova::isBuilt(Class1::PrimeTable));
     }
 
     void reduceTripleOverflow() {

@@ -227,11 +227,8 @@ class TestQuadSteps : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Class1::BuildPrimeTable(); }
-    void init() {
-        Class1::QuadStep = 0;
-        Class1::TipMessage.clear();
-    }
+    // The solver works with the table it is given: the program's own stays unbuilt here.
+    void initTestCase() { QVERIFY(!kestrova::isBuilt(Class1::PrimeTable)); }
 
     void stepTexts_data();
     void stepTexts();
@@ -241,6 +238,7 @@ private slots:
     void badInputIsRefusedWithoutChange();
     void pressesOutsideASolution();
     void stepsEmptyTipMessage();
+    void unbuiltTableIsRefused();
     void validation_data();
     void validation();
     void graphPress();
@@ -415,7 +413,7 @@ void TestQuadSteps::stepTexts() {
     QFETCH(int, press);
     QFETCH(int, part);
     QFETCH(QString, expected);
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     const auto presses = solve(s, a, b, c);
     QVERIFY(int(presses.size()) >= press);
     const QuadPress& p = presses[size_t(press - 1)];
@@ -423,7 +421,7 @@ void TestQuadSteps::stepTexts() {
 }
 
 void TestQuadSteps::firstPressEndings() {
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     // Factorised: coefficients trimmed and fixed, step 1 shown, the step button left to the
     // validation.
     QuadPress p = s.press(" 1 ", " 5", "6 ");
@@ -435,7 +433,7 @@ void TestQuadSteps::firstPressEndings() {
     QCOMPARE(p.coefficients->at(2), QString("6"));
     QVERIFY(p.coefficientsFixed && p.answer.isNull());
     QVERIFY(!p.nextEnabled.has_value());
-    QCOMPARE(Class1::QuadStep, std::int16_t(1));
+    QCOMPARE(s.step(), std::int16_t(1));
     QCOMPARE(s.problem().P, 3);
     QCOMPARE(s.problem().Q, 2);
     QCOMPARE(s.problem().ProductAC, 6);
@@ -446,16 +444,16 @@ void TestQuadSteps::firstPressEndings() {
     QCOMPARE(p.outcome, QuadOutcome::Formula);
     QVERIFY(p.coefficients && !p.answer.isEmpty() && !p.coefficientsFixed);
     QVERIFY(!p.explanation && p.equation.isNull());
-    QCOMPARE(Class1::QuadStep, std::int16_t(6));
+    QCOMPARE(s.step(), std::int16_t(6));
     QCOMPARE(s.press("1", "1", "-1").outcome, QuadOutcome::Graph);
-    QCOMPARE(Class1::QuadStep, std::int16_t(7));
+    QCOMPARE(s.step(), std::int16_t(7));
 
     // b = c = 0: the equation and its root at once, then the graph.
     s.refresh();
     p = s.press("3", "0", "0");
     QCOMPARE(p.outcome, QuadOutcome::ZeroRoot);
     QVERIFY(p.coefficients && !p.equation.isEmpty() && !p.roots.isEmpty() && !p.coefficientsFixed);
-    QCOMPARE(Class1::QuadStep, std::int16_t(6));
+    QCOMPARE(s.step(), std::int16_t(6));
 
     // Equal roots are factorised with P = Q.
     s.refresh();
@@ -465,12 +463,12 @@ void TestQuadSteps::firstPressEndings() {
 }
 
 void TestQuadSteps::noRealRootsHoldsUntilRefresh() {
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     QuadPress p = s.press("1", "0", "1");
     QCOMPARE(p.outcome, QuadOutcome::NoRealRoots);
     QVERIFY(p.coefficients && !p.answer.isEmpty());
     QVERIFY(p.nextEnabled == std::optional<bool>(false));
-    QCOMPARE(Class1::QuadStep, std::int16_t(1));
+    QCOMPARE(s.step(), std::int16_t(1));
     // Editing the boxes to a solvable equation does not free the button, and a press does nothing.
     QVERIFY(QuadSolver::inputsValid("1", "5", "6"));
     QVERIFY(!s.stepButtonEnabled("1", "5", "6"));
@@ -479,7 +477,7 @@ void TestQuadSteps::noRealRootsHoldsUntilRefresh() {
     QVERIFY(nothingShown(p));
     QVERIFY(p.nextEnabled == std::optional<bool>(false));
     s.refresh();
-    QCOMPARE(Class1::QuadStep, std::int16_t(0));
+    QCOMPARE(s.step(), std::int16_t(0));
     QVERIFY(s.stepButtonEnabled("1", "5", "6"));
     QCOMPARE(s.press("1", "5", "6").step, 1);
 }
@@ -521,54 +519,68 @@ void TestQuadSteps::badInputIsRefusedWithoutChange() {
     QFETCH(QString, b);
     QFETCH(QString, c);
     QFETCH(QString, message);
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     s.press("1", "5", "6"); // a record to keep
     s.refresh();
-    Class1::TipMessage = "earlier tip";
     const QuadPress p = s.press(a, b, c);
     QCOMPARE(p.outcome, QuadOutcome::Refused);
     QCOMPARE(p.refusal, message);
     QVERIFY(nothingShown(p) && !p.nextCaption && !p.nextEnabled);
-    QCOMPARE(Class1::QuadStep, std::int16_t(0));
-    QCOMPARE(Class1::TipMessage, QString("earlier tip"));
+    QCOMPARE(s.step(), std::int16_t(0));
+    // The earlier tips stand.
+    QVERIFY(!p.tips);
     QCOMPARE(s.problem().P, 3);
     QCOMPARE(s.press("1", "5", "6").step, 1);
 }
 
 void TestQuadSteps::pressesOutsideASolution() {
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     // A step number left by someone else, with no factorised problem behind it.
-    Class1::QuadStep = 3;
+    s.setStep(3);
     QuadPress p = s.press("1", "5", "6");
     QCOMPARE(p.outcome, QuadOutcome::Ignored);
     QVERIFY(p.nextEnabled == std::optional<bool>(false));
     // After the graph every press only disables the button.
     const auto presses = solve(s, "1", "5", "6");
     QCOMPARE(presses.back().outcome, QuadOutcome::Graph);
-    QCOMPARE(Class1::QuadStep, std::int16_t(7));
+    QCOMPARE(s.step(), std::int16_t(7));
     p = s.press("1", "5", "6");
     QCOMPARE(p.outcome, QuadOutcome::Ignored);
     QVERIFY(nothingShown(p));
     QVERIFY(p.nextEnabled == std::optional<bool>(false));
     // The counter never wraps.
-    Class1::QuadStep = 32767;
+    s.setStep(32767);
     s.press("1", "5", "6");
-    QCOMPARE(Class1::QuadStep, std::int16_t(32767));
+    QCOMPARE(s.step(), std::int16_t(32767));
     // A reset from elsewhere starts a new solution.
-    Class1::QuadStep = 0;
+    s.setStep(0);
     QCOMPARE(s.press("2", "3", "1").step, 1);
 }
 
 void TestQuadSteps::stepsEmptyTipMessage() {
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     QuadPress p = s.press("2", "4", "2");
-    QVERIFY(Class1::TipMessage.startsWith("\rTIPS''"));
-    QVERIFY(p.explanation && p.explanation->endsWith(Class1::TipMessage));
+    QVERIFY(p.tips && p.tips->startsWith("\rTIPS''"));
+    QVERIFY(p.explanation && p.explanation->endsWith(*p.tips));
     for (int step = 2; step <= 5; ++step) {
-        Class1::TipMessage = "left over";
-        QCOMPARE(s.press("2", "4", "2").step, step);
-        QVERIFY(Class1::TipMessage.isEmpty());
+        p = s.press("2", "4", "2");
+        QCOMPARE(p.step, step);
+        QCOMPARE(p.tips, std::optional<QString>(QString()));
     }
+    // The roots leave the tips alone.
+    p = s.press("2", "4", "2");
+    QCOMPARE(p.step, 6);
+    QVERIFY(!p.tips);
+}
+
+// A table that was never built would refuse every solvable problem as too large: it is an error of
+// the program, not of the problem.
+void TestQuadSteps::unbuiltTableIsRefused() {
+    const kestrova::PrimeTable unbuilt;
+    QuadSolver s(unbuilt);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, s.press("1", "5", "6"));
+    QCOMPARE(s.step(), std::int16_t(0));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, s.randomProblem([] { return 0.7f; }));
 }
 
 void TestQuadSteps::validation_data() {
@@ -605,12 +617,12 @@ void TestQuadSteps::validation() {
     QFETCH(QString, c);
     QFETCH(bool, enabled);
     QCOMPARE(QuadSolver::inputsValid(a, b, c), enabled);
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     QCOMPARE(s.stepButtonEnabled(a, b, c), enabled);
 }
 
 void TestQuadSteps::graphPress() {
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     s.press("1", "1", "-1");
     // The graph reads the boxes as they now stand, neither normalised nor reduced.
     const QuadPress p = s.press("-2", "10", "-12");
@@ -628,7 +640,7 @@ void TestQuadSteps::graphPress() {
     s.refresh();
     s.press("1", "1", "-1");
     QCOMPARE(s.press("0.2", "1", "1").outcome, QuadOutcome::Refused);
-    QCOMPARE(Class1::QuadStep, std::int16_t(6));
+    QCOMPARE(s.step(), std::int16_t(6));
     QCOMPARE(s.press("1", "-5", "6").outcome, QuadOutcome::Graph);
 }
 
@@ -654,26 +666,27 @@ void TestQuadSteps::randomProblems() {
     auto sequence = [](std::vector<float> values) {
         return [values, i = size_t(0)]() mutable { return i < values.size() ? values[i++] : 0.f; };
     };
+    const QuadSolver s(kestrova::fixedPrimeTable());
     // Whole roots: p = 3, q = -2.
-    auto w = QuadSolver::randomProblem(sequence({0.7f, 0.05f, 0.03f, 0.9f, 0.1f}));
+    auto w = s.randomProblem(sequence({0.7f, 0.05f, 0.03f, 0.9f, 0.1f}));
     QVERIFY(w.wholeRoots);
     QCOMPARE(w.boxTexts[0], QString(" 1"));
     QCOMPARE(w.boxTexts[1], QString(" 1"));
     QCOMPARE(w.boxTexts[2], QString("-6"));
+    QVERIFY(w.tips.isEmpty());
 
     // Fractional roots: single 1.35 gives 14/10 = 7/5, 1.25 gives 12/10 = 6/5 (halves to even).
-    Class1::TipMessage.clear();
-    auto f = QuadSolver::randomProblem(sequence({0.2f, 0.35f, 0.25f, 0.3f, 0.8f}));
+    auto f = s.randomProblem(sequence({0.2f, 0.35f, 0.25f, 0.3f, 0.8f}));
     QVERIFY(!f.wholeRoots);
     QCOMPARE(f.a, 25);
     QCOMPARE(f.b, -5);
     QCOMPARE(f.c, -42);
     QCOMPARE(f.boxTexts[0], QString(" 25"));
     QCOMPARE(f.boxTexts[2], QString("-42"));
-    QCOMPARE(Class1::TipMessage.count("TIPS''"), 2);
+    QCOMPARE(f.tips.count("TIPS''"), 2);
 
     // The largest whole-root problem writes five characters.
-    auto big = QuadSolver::randomProblem(sequence({0.9f, 0.999f, 0.999f, 0.9f, 0.9f}));
+    auto big = s.randomProblem(sequence({0.9f, 0.999f, 0.999f, 0.9f, 0.9f}));
     QCOMPARE(big.boxTexts[1], QString(" 98"));
     QCOMPARE(big.boxTexts[2], QString(" 2401"));
 }
@@ -696,7 +709,7 @@ void TestQuadSteps::fixedTexts() {
 // Every equation with coefficients from -30 to 30 that has real roots: the stated roots are the roots,
 // and every equation line, read back, is the typed equation divided by the factor the tips state.
 void TestQuadSteps::everyEquationInRange() {
-    QuadSolver s;
+    QuadSolver s(kestrova::fixedPrimeTable());
     int factorised = 0, formula = 0;
     for (long long a = -30; a <= 30; ++a) {
         if (a == 0) continue;

@@ -30,8 +30,14 @@ QStringList linesOf(const SimEqRun& run) {
     return run.text().split(QStringLiteral("\r\n"));
 }
 
+// The solver with the fixed prime table: the program's own is never built here.
+const SimEqSolver& solver() {
+    static const SimEqSolver s(kestrova::fixedPrimeTable());
+    return s;
+}
+
 SimEqRun solve(int a1, int b1, int c1, int a2, int b2, int c2) {
-    return SimEqSolver::solve(SimEqProblem{a1, b1, c1, a2, b2, c2});
+    return solver().solve(SimEqProblem{a1, b1, c1, a2, b2, c2});
 }
 
 // The closing lines every solved run ends with.
@@ -216,7 +222,7 @@ class TestSimEqSteps : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Class1::BuildPrimeTable(); }
+    void initTestCase() { QVERIFY(!kestrova::isBuilt(Class1::PrimeTable)); }
 
     // Every write of one route is shown, exact to the blank, as the lines of the text.
     void goldenTexts_data() {
@@ -358,7 +364,7 @@ private slots:
     void goldenTexts() {
         QFETCH(SimEqProblem, problem);
         QFETCH(QStringList, lines);
-        const SimEqRun run = SimEqSolver::solve(problem);
+        const SimEqRun run = solver().solve(problem);
         QVERIFY(run.solved());
         const QStringList got = linesOf(run);
         for (qsizetype i = 0; i < std::min(got.size(), lines.size()); ++i)
@@ -435,7 +441,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(double, x);
         QFETCH(double, y);
-        const SimEqRun run = SimEqSolver::solve(problem);
+        const SimEqRun run = solver().solve(problem);
         QVERIFY2(run.solved(), qPrintable(run.message));
         const QStringList lines = linesOf(run);
         for (const QString& line : expected)
@@ -461,12 +467,17 @@ private slots:
         QCOMPARE(symmetric.fields.eq1, std::int16_t(3));
         QCOMPARE(symmetric.fields.eq2, std::int16_t(4));
         QCOMPARE(symmetric.fields.a2, -1);
+        // The sum loses its common 5; the difference has none.
+        QCOMPARE(symmetric.tips,
+                 QStringLiteral("\rTIPS''  The three variables, a, b, and c have the common value of:  5. "
+                                "Hence they have been simplified to:  1,  1,  and  5 respectively."));
 
         const SimEqRun plain = solve(2, 3, 13, 5, 4, 22);
         QVERIFY(!plain.fields.prev);
         QCOMPARE(plain.fields.eq1, std::int16_t(1));
         QCOMPARE(plain.fields.a1, 10);
         QCOMPARE(plain.fields.c2, 44);
+        QVERIFY(plain.tips.isEmpty());
         for (const auto& w : plain.writes)
             QVERIFY(!w.replaces);
         QCOMPARE(plain.writes.front().stage, SimEqStage::CommonMultiple);
@@ -511,18 +522,27 @@ private slots:
             << QStringList{"1", "1", "2000000000", "-1", "1", "2000000000"} << SimEqRefusal::TooLarge
             << large;
     }
-    // Refused before anything is written, and with no trace in the program-wide tips.
+    // Refused before anything is written, and with no tips to add.
     void refusals() {
         QFETCH(QStringList, boxes);
         QFETCH(SimEqRefusal, why);
         QFETCH(QString, message);
-        Class1::TipMessage = QStringLiteral("kept");
-        const SimEqRun run = SimEqSolver::solve(
+        const SimEqRun run = solver().solve(
             std::array<QString, 6>{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]});
         QCOMPARE(run.refusal, why);
         QCOMPARE(run.message, message);
         QVERIFY(run.writes.empty());
-        QCOMPARE(Class1::TipMessage, QStringLiteral("kept"));
+        QVERIFY(run.tips.isEmpty());
+    }
+
+    // A table that was never built would refuse solvable pairs as too large: it is an error of the
+    // program, not of the pair.
+    void unbuiltTableIsRefused() {
+        const kestrova::PrimeTable unbuilt;
+        const SimEqSolver s(unbuilt);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, s.solve(SimEqProblem{2, 3, 12, 3, 2, 13}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 s.solve(std::array<QString, 6>{"2", "3", "13", "5", "4", "22"}));
     }
 
     // The largest values that still fit are solved, not refused.
@@ -565,7 +585,7 @@ private slots:
     // Boxes are read by their leading number, rounded with halves to even.
     void reading() {
         const SimEqRun rounded =
-            SimEqSolver::solve(std::array<QString, 6>{"2.5", " 3 ", "+13", "5", "3.5", "22"});
+            solver().solve(std::array<QString, 6>{"2.5", " 3 ", "+13", "5", "3.5", "22"});
         QCOMPARE(rounded.text(), solve(2, 3, 13, 5, 4, 22).text());
     }
 
@@ -577,7 +597,7 @@ private slots:
         std::uniform_int_distribution<int> rhs(-40, 40), coefficient(-12, 12);
         int solved = 0, refused = 0;
         const auto check = [&](const SimEqProblem& p) {
-            const SimEqRun run = SimEqSolver::solve(p);
+            const SimEqRun run = solver().solve(p);
             const QString fault = checkAgainstOracle(p, run);
             if (!fault.isEmpty()) {
                 QTest::qFail(qPrintable(QStringLiteral("%1X + %2Y = %3, %4X + %5Y = %6: %7")
@@ -638,7 +658,7 @@ private slots:
                 QVERIFY(!r.boxTexts[box].startsWith(u' '));
             }
             QVERIFY(SimEqSolver::solveEnabled(r.boxTexts));
-            const SimEqRun run = SimEqSolver::solve(r.boxTexts);
+            const SimEqRun run = solver().solve(r.boxTexts);
             QVERIFY2(run.solved(), qPrintable(r.boxTexts[0]));
             QCOMPARE(run.x, double(r.x));
             QCOMPARE(run.y, double(r.y));

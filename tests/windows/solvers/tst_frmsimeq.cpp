@@ -133,7 +133,7 @@ private slots:
         student.enter(f.Text6);
 
         const kestrova::SimEqRun expected =
-            kestrova::SimEqSolver::solve(kestrova::SimEqProblem{2, 3, 13, 5, 4, 22});
+            kestrova::SimEqSolver(Class1::PrimeTable).solve(kestrova::SimEqProblem{2, 3, 13, 5, 4, 22});
         QCOMPARE(student.shown(f.Sol), expected.text());
         QVERIFY(f.Sol.Caption().endsWith(QStringLiteral("The solution set is: {( 2,  3)}\r\n") +
                                          QString(QChar(0x2014)).repeated(50) + QStringLiteral("\r\n\r\n") +
@@ -203,8 +203,9 @@ private slots:
         f.sy = -2;
         for (int i = 0; i < 6; ++i)
             student.paste(*boxes(f)[i], values[i]);
-        const kestrova::SimEqRun run = kestrova::SimEqSolver::solve(
-            std::array<QString, 6>{values[0], values[1], values[2], values[3], values[4], values[5]});
+        const kestrova::SimEqRun run = kestrova::SimEqSolver(Class1::PrimeTable)
+                                           .solve(std::array<QString, 6>{values[0], values[1], values[2],
+                                                                         values[3], values[4], values[5]});
         QVERIFY(!run.solved());
         student.expectBox(run.message, ui::vbExclamation, title, ui::vbOK);
         student.click(f.Command1);
