@@ -64,7 +64,7 @@ struct GraphColumn {
 struct GraphGeneration {
     GraphOutcome outcome = GraphOutcome::Generated;
     bool vertical = false;
-    QString message; // the message box text (style 0), for every outcome but Generated
+    QString message; // what to tell the student, for every outcome but Generated
     // The table columns written, in order; in the vertical case columns 9 and 10 are emptied.
     std::vector<GraphColumn> columns;
     std::vector<int> emptiedColumns;

@@ -115,7 +115,7 @@ void frmAboutForm::cmdSysInfo_Click() {
 
 bool frmAboutForm::GetKeyValue(long KeyRoot, const QString& KeyName, const QString& SubKeyRef,
                                QString& KeyVal) {
-    // Only the local machine's store was ever asked; it is read, never opened for writing.
+    // Only the machine-wide store is looked up; it is read, never opened for writing.
     QString value;
     if (KeyRoot != HKEY_LOCAL_MACHINE || !locator().value(KeyName, SubKeyRef, value)) {
         KeyVal.clear();

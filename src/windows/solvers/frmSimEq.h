@@ -16,7 +16,6 @@ class frmSimEqForm : public ui::Form {
 public:
     frmSimEqForm();
 
-    // Declared in the Tab order of the controls that take the focus.
     ui::Frame frame1;
     ui::TextBox Text1;
     ui::TextBox Text2;
