@@ -37,6 +37,20 @@ start_x() {
     fail "no free X display"
 }
 
+# start_wm: openbox on the display, for the scripts that look at what a window manager makes of
+# the windows (their title bars, which window each belongs to). Ends with the script.
+start_wm() {
+    command -v openbox > /dev/null || fail "openbox is not installed (scripts/setup --tests)"
+    openbox --sm-disable > /dev/null 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
+
+# client_corner WINDOW: the screen position of the window's client area (inside any frame); sets X, Y.
+client_corner() {
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "X=" $4} /Absolute upper-left Y/ {print "Y=" $4}')"
+}
+
 stop_x() {
     kill "$XSERVER_PID" 2>/dev/null || true
     wait "$XSERVER_PID" 2>/dev/null || true

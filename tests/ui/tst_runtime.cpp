@@ -2,22 +2,23 @@
 // key presses, modal loops, End, message boxes and the nominal window size.
 #include "core/shell/Fault.h"
 #include "core/shell/ScopedValue.h"
-#include "support/MessageBoxScript.h"
-#include "support/ModalDriver.h"
+#include "support/Student.h"
 #include "support/TabChain.h"
 #include "support/Typing.h"
-#include "ui/runtime/AppObjects.h"
 #include "ui/Controls.h"
+#include "ui/runtime/AppObjects.h"
 #include "ui/runtime/Form.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/views/TreeView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -112,6 +113,40 @@ public:
     QStringList chosen;
 };
 ui::FormHandle<KeysForm> frmKeys;
+
+// Enter and the focus: a box, a multi-line box, the default and cancel buttons and two more, the
+// first of them disabled. `focusInLoad` names the control the load handler gives the focus.
+class EnterForm : public ui::Form {
+public:
+    EnterForm()
+        : ui::Form("frmEnter",
+                   {.caption = QStringLiteral("Enter"), .clientWidth = 6000, .clientHeight = 4000}),
+          Off(this, {120, 120, 1200, 400},
+              {.caption = QStringLiteral("Off"), .enabled = false, .tabIndex = 0}),
+          Box(this, {120, 600, 1200, 300}, {.tabIndex = 1}),
+          Notes(this, {120, 1000, 3000, 900}, {.multiLine = true, .tabIndex = 2}),
+          Ok(this, {120, 2400, 1200, 400},
+             {.caption = QStringLiteral("OK"), .isDefault = true, .tabIndex = 3}),
+          Other(this, {1500, 2400, 1200, 400}, {.caption = QStringLiteral("Other"), .tabIndex = 4}),
+          Cancel(this, {2900, 2400, 1200, 400},
+                 {.caption = QStringLiteral("Cancel"), .cancel = true, .tabIndex = 5}) {
+        Ok.Click = [this] { pressed << QStringLiteral("OK"); };
+        Other.Click = [this] { pressed << QStringLiteral("Other"); };
+        Cancel.Click = [this] { pressed << QStringLiteral("Cancel"); };
+    }
+    ui::CommandButton Off;
+    ui::TextBox Box;
+    ui::TextBox Notes;
+    ui::CommandButton Ok, Other, Cancel;
+    QStringList pressed;
+    ui::Control* focusInLoad = nullptr;
+
+protected:
+    void Form_Load() override {
+        if (focusInLoad) focusInLoad->SetFocus();
+    }
+};
+ui::FormHandle<EnterForm> frmEnter;
 
 // Declared A, B, C, D, E; numbered C 0, A 1, E 2; B and D unnumbered; D starts hidden.
 class TabOrderForm : public ui::Form {
@@ -229,6 +264,93 @@ private slots:
         QCOMPARE(form.chosen, (QStringList{QStringLiteral("leaf"), QStringLiteral("leaf")}));
     }
 
+    void enterPressesTheFocusedButtonElseTheDefaultOne() {
+        auto& f = ui::FormHandle<EnterForm>::object();
+        f.focusInLoad = nullptr;
+        f.pressed.clear();
+        frmEnter->Show();
+        testing::Student student;
+        // On a button, Enter (either key) presses that button, as Space does.
+        student.enter(f.Other);
+        student.key(f.Other, Qt::Key_Enter, Qt::KeypadModifier);
+        student.key(f.Other, Qt::Key_Space);
+        student.enter(f.Cancel);
+        student.enter(f.Ok);
+        QCOMPARE(f.pressed, (QStringList{"Other", "Other", "Other", "Cancel", "OK"}));
+        // In a box the default button answers; a multi-line box takes Enter as a line break.
+        f.pressed.clear();
+        student.enter(f.Box);
+        student.keys(f.Notes, QStringLiteral("a"));
+        student.enter(f.Notes);
+        QCOMPARE(f.Notes.Text(), QStringLiteral("a\r\n"));
+        QCOMPARE(f.pressed, QStringList{"OK"});
+        // Escape belongs to the cancel button wherever the focus is.
+        student.escape(f);
+        student.key(f.Other, Qt::Key_Escape);
+        QCOMPARE(f.pressed, (QStringList{"OK", "Cancel", "Cancel"}));
+        frmEnter->Unload();
+    }
+
+    void aWindowShowsWithTheFocusOnItsFirstControl() {
+        auto& f = ui::FormHandle<EnterForm>::object();
+        testing::Student student;
+        // The first of the Tab chain that can take it: the disabled button is passed over.
+        f.focusInLoad = nullptr;
+        frmEnter->Show();
+        QCOMPARE(testing::Student::focused(f), &f.Box);
+        student.key(f, Qt::Key_7);
+        QCOMPARE(f.Box.Text(), QStringLiteral("7"));
+        // Hidden and shown again, it is where the student left it.
+        student.key(f.Other, Qt::Key_Tab);
+        frmEnter->Hide();
+        frmEnter->Show();
+        QCOMPARE(testing::Student::focused(f), &f.Cancel);
+        frmEnter->Unload();
+        // The load handler's choice stands, also in a modal window.
+        f.focusInLoad = &f.Other;
+        ui::Control* focused = nullptr;
+        student.onModal(QStringLiteral("frmEnter"), [&](ui::Form& form) {
+            focused = testing::Student::focused(form);
+            form.Unload();
+        });
+        frmEnter->Show(ui::vbModal);
+        QCOMPARE(focused, &f.Other);
+        f.focusInLoad = nullptr;
+    }
+
+    void aModalWindowBelongsToTheWindowThatOpenedIt() {
+        testing::Student student;
+        frmOther->Show();
+        QWidget* other = frmOther->window();
+        QApplication::setActiveWindow(other);
+        auto transientParent = [](ui::Form& form) {
+            return form.window()->windowHandle()->transientParent();
+        };
+        QWindow* sampleOwner = nullptr;
+        bool enterOwnedBySample = false;
+        student.onModal(QStringLiteral("frmSample"), [&](ui::Form& sample) {
+            sampleOwner = transientParent(sample);
+            // As designed: a fixed size, no minimize or maximize button.
+            QWidget* w = sample.window();
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            // A modal window opened from it belongs to it.
+            student.onModal(QStringLiteral("frmEnter"), [&](ui::Form& enter) {
+                enterOwnedBySample = transientParent(enter) == sample.window()->windowHandle();
+                enter.Unload();
+            });
+            frmEnter->Show(ui::vbModal);
+            sample.Unload();
+        });
+        frmSample->Show(ui::vbModal);
+        QCOMPARE(sampleOwner, other->windowHandle());
+        QVERIFY(enterOwnedBySample);
+        // Shown modeless again, a window belongs to none.
+        frmSample->Show();
+        QCOMPARE(transientParent(*frmSample), nullptr);
+        QCOMPARE(frmSample->window()->windowType(), Qt::Window);
+    }
+
     void tabLeavesAMultiLineBoxAndCtrlTabTypesATab() {
         auto& form = ui::FormHandle<KeysForm>::object();
         frmKeys->Show();
@@ -336,7 +458,7 @@ private slots:
     }
 
     void modalShowBlocksUntilClosed() {
-        testing::ModalDriver modal;
+        testing::Student modal;
         bool afterShow = false;
         modal.onModal(QStringLiteral("frmSample"), [&](ui::Form& form) {
             QVERIFY(!afterShow);
@@ -365,7 +487,7 @@ private slots:
     }
 
     void endInsideAModalWindowLeavesTheCallerToo() {
-        testing::ModalDriver modal;
+        testing::Student modal;
         bool afterShow = false;
         modal.onModal(QStringLiteral("frmOther"),
                       [](ui::Form&) { ui::Runtime::instance().dispatch([] { ui::End(); }, "test"); });
@@ -431,8 +553,8 @@ private slots:
     }
 
     void messageBoxesFollowTheScript() {
-        testing::MessageBoxScript boxes;
-        boxes.expect(QStringLiteral("Continue?"), 20, ui::App::Title(), ui::vbNo);
+        testing::Student boxes;
+        boxes.expectBox(QStringLiteral("Continue?"), 20, ui::App::Title(), ui::vbNo);
         QCOMPARE(ui::MsgBox(QStringLiteral("Continue?"), ui::vbYesNo + ui::vbCritical), int(ui::vbNo));
         QVERIFY2(boxes.done(), qPrintable(boxes.failures().join('\n')));
     }
@@ -453,8 +575,8 @@ private slots:
         frmOther->Show();
         QTRY_COMPARE(other.activations, 1);
         // A message box closing hands the activation back: not a new activation.
-        testing::MessageBoxScript boxes;
-        boxes.expect(QStringLiteral("Saved"), 0, ui::App::Title(), ui::vbOK);
+        testing::Student boxes;
+        boxes.expectBox(QStringLiteral("Saved"), 0, ui::App::Title(), ui::vbOK);
         ui::MsgBox(QStringLiteral("Saved"));
         frmOther->ZOrder();
         QTest::qWait(20);

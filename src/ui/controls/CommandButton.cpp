@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
@@ -28,6 +29,22 @@ QString wrapped(const QString& caption, const QFontMetrics& metrics, int room) {
     if (!line.isEmpty()) lines << line;
     return lines.join(QLatin1Char('\n'));
 }
+
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        // Enter presses the button that has the focus, as Space does, not the window's default one.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 } // namespace
 
 QPushButton* CommandButton::button() const {
@@ -35,8 +52,8 @@ QPushButton* CommandButton::button() const {
 }
 
 QWidget* CommandButton::createWidget(QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    // Enter and Escape belong to the window's default and cancel buttons only.
+    auto* b = new PushButton(parent);
+    // Escape belongs to the window's cancel button, Enter to the focused button or the default one.
     b->setAutoDefault(false);
     b->setDefault(false);
     QObject::connect(b, &QPushButton::clicked, b, [this] { dispatch(Click, "button click"); });

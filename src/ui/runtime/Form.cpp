@@ -3,14 +3,27 @@
 #include "ui/runtime/AppObjects.h"
 #include "ui/runtime/Runtime.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 namespace ui {
+
+namespace {
+// Brings a window to the front. The offscreen platform the tests and benchmarks run on has no
+// stacking order and warns on every raise, so there only the activation is asked for.
+void bringToFront(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+    window->activateWindow();
+}
+} // namespace
 
 // The top-level widget of a window: hands close, resize, activation and the default/cancel keys
 // to the window object.
@@ -177,19 +190,61 @@ void Form::Show(int mode) {
                           std::max(0, (screen.height() - outerH) / 2));
         }
     }
+    if (!window_->isVisible()) {
+        setOpener(window_, mode == vbModal ? openingWindow(window_) : nullptr, mode == vbModal);
+        focusFirstControl();
+    }
     if (mode == vbModal && !window_->isVisible()) {
         window_->setWindowModality(Qt::ApplicationModal);
         window_->show();
-        window_->raise();
-        window_->activateWindow();
+        bringToFront(window_);
         QWidget* shown = window_;
         Runtime::instance().runModal(*this, shown);
         if (window_ == shown && !window_->isVisible()) window_->setWindowModality(Qt::NonModal);
         return;
     }
     window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(window_);
+}
+
+QWidget* openingWindow(const QWidget* except) {
+    for (QWidget* candidate : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        QWidget* window = candidate ? candidate->window() : nullptr;
+        if (window && window != except && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+void setOpener(QWidget* window, QWidget* opener, bool modal) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowType type = modal ? Qt::Dialog : Qt::Window;
+    if ((flags & Qt::WindowType_Mask) != type) {
+        // A new type makes a new native window: the focus the window had is put back.
+        QPointer<QWidget> focus = window->focusWidget();
+        window->setWindowFlags((flags & ~Qt::WindowType_Mask) | type);
+        if (focus && window->focusWidget() != focus) focus->setFocus(Qt::OtherFocusReason);
+    }
+    window->winId(); // the native window, which holds the tie
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(modal && opener ? opener->windowHandle() : nullptr);
+}
+
+void Form::focusFirstControl() {
+    // Where a handler has put the focus, or where it was when the window was hidden, it stays.
+    const QWidget* current = window_->focusWidget();
+    if (current && current->isEnabled() && current->isVisibleTo(window_) &&
+        current->focusPolicy() != Qt::NoFocus)
+        return;
+    for (Control* control : tabChain_) {
+        QWidget* w = control->widget();
+        if (!w) continue;
+        QWidget* taker = w->focusProxy() ? w->focusProxy() : w;
+        if ((taker->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !taker->isEnabled() ||
+            !taker->isVisibleTo(window_) || !control->inSight())
+            continue;
+        taker->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 void Form::Hide() {
@@ -322,8 +377,7 @@ void Form::SetFocus() {
 void Form::ZOrder() {
     ensureLoaded();
     if (!window_) return;
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(window_);
 }
 
 } // namespace ui

@@ -112,6 +112,8 @@ private:
     void applyWindowSize();
     void destroyWidgets();
     void orderTabChain();
+    // A window shows with the focus on the first control of its Tab chain that can take it.
+    void focusFirstControl();
     void closeRequested();
     void resized();
     void activated();
@@ -131,6 +133,15 @@ private:
     Control* defaultButton_ = nullptr;
     Control* cancelButton_ = nullptr;
 };
+
+// The window a modal window or message box opened now belongs to: the modal window in front, else
+// the program's active window; nullptr when there is none. `except` is never the answer.
+QWidget* openingWindow(const QWidget* except = nullptr);
+// Ties a top-level widget that is not shown yet to the window that opens it: a modal one is transient
+// for `opener` (for the program as a whole when there is none), so that the window manager keeps it
+// over its opener and treats the two as one program window; a modeless one stands alone. Qt's
+// window system writes that tie for dialogs only, the type a transient window has.
+void setOpener(QWidget* window, QWidget* opener, bool modal);
 
 // The window's one instance, reached by name: any use through the handle loads it first.
 template <class T> class FormHandle {

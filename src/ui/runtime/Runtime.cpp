@@ -85,6 +85,8 @@ public:
             break;
         }
         box.setDefaultButton(first);
+        // Over the window it speaks for, as one program window with it.
+        setOpener(&box, openingWindow(), true);
         while (true) {
             box.exec();
             if (auto* clicked = box.clickedButton()) {

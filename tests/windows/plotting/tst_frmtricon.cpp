@@ -121,6 +121,13 @@ private slots:
             QCOMPARE(f.DrawingBoard.image(), blank);
             QCOMPARE(f.lblDescription.Caption(), QString());
         });
+        // The first box has the focus and its "0" is selected: what the student types replaces it.
+        openAndUse(student, [&](frmTriconForm& f) {
+            QCOMPARE(testing::Student::focused(f), &f.t1);
+            student.key(f, Qt::Key_6);
+            student.key(f, Qt::Key_0);
+            QCOMPARE(f.t1.Text(), QStringLiteral("60"));
+        });
     }
 
     void modelOptionsRelabelAndResetTheBoxes() {
@@ -232,6 +239,39 @@ private slots:
             QCOMPARE(pens.front(), QColor(Qt::white));
             QCOMPARE(pens[1], QColor(Qt::black));
             QCOMPARE(pens.back(), QColor(Qt::white)); // the label at B
+        });
+    }
+
+    void theAngleAtAShowsOnce() {
+        // Rewritten while the arm at B sweeps across it, the angle at A still shows as one print:
+        // pixel for pixel as the angle at B, the same text printed once (their anchor dots aside).
+        testing::Student student;
+        openAndUse(student, [&](frmTriconForm& f) {
+            typeValues(student, f, "60", "5", "60");
+            student.click(f.Command1);
+            ui::PictureBox& board = f.DrawingBoard;
+            std::vector<const ui::DrawOp*> labels;
+            for (const ui::DrawOp& op : board.ops())
+                if (op.kind == ui::DrawOp::Kind::Text && op.text == "60") labels.push_back(&op);
+            QVERIFY(labels.size() > 3); // the eraser crossed it
+            const QImage image = board.image();
+            const QSizeF size = board.unitsToPixelSize(board.TextWidth("60"), board.TextHeight("60"));
+            auto print = [&](const ui::DrawOp& op) {
+                QImage copy =
+                    image.copy(QRect(board.pixelOf(op.x1, op.y1),
+                                     QSize(int(std::ceil(size.width())), int(std::ceil(size.height())))));
+                copy.setPixel(0, 0, 0xffffffff);
+                return copy;
+            };
+            const QImage atA = print(*labels[labels.size() - 2]), atB = print(*labels.back());
+            QVERIFY(!atA.isNull() && atA.size() == atB.size());
+            QCOMPARE(atA, atB);
+            // The lines and the arc at A that pass near it are whole.
+            const QPoint corner = board.pixelOf(labels.front()->x1, labels.front()->y1);
+            QCOMPARE(image.pixel(corner) & 0xffffff, 0u); // its anchor dot, in the foreground
+            QCOMPARE(image.pixel(board.pixelOf(0.5 * std::cos(kPi / 18), 0.5 * std::sin(kPi / 18))) &
+                         0xffffff,
+                     0u);
         });
     }
 
