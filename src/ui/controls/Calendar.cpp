@@ -1,7 +1,9 @@
 #include "ui/controls/Calendar.h"
 
 #include <QCalendarWidget>
+#include <QIcon>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace ui {
 
@@ -9,6 +11,21 @@ namespace {
 std::function<QDate()>& todayProvider() {
     static std::function<QDate()> provider;
     return provider;
+}
+
+// Every calendar would draw its month arrows from icons of its own, and Qt caches the drawn copies
+// by icon: the first calendar's arrows serve all later ones, so a reload adds no copies.
+void shareMonthArrows(QCalendarWidget* c) {
+    static QIcon* arrows[2] = {};
+    const char* const names[2] = {"qt_calendar_prevmonth", "qt_calendar_nextmonth"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = c->findChild<QToolButton*>(QLatin1String(names[i]));
+        if (!button) continue;
+        if (!arrows[i])
+            arrows[i] = new QIcon(button->icon()); // kept for the program's life
+        else
+            button->setIcon(*arrows[i]);
+    }
 }
 } // namespace
 
@@ -35,6 +52,7 @@ QWidget* Calendar::createWidget(QWidget* parent) {
     // The design width has no room for day names longer than a letter.
     c->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     c->setFirstDayOfWeek(Qt::Sunday);
+    shareMonthArrows(c);
     // Keyboard moves and month paging change the selection without a click: the control follows
     // them so that what it reports is what the student sees.
     QObject::connect(c, &QCalendarWidget::selectionChanged, c, [this, c] {
