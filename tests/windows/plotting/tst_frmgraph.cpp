@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -235,6 +236,21 @@ private slots:
             for (int dy = -1; dy <= 1; ++dy)
                 black = black || image.pixelColor(at + QPoint(dx, dy)) == QColor(Qt::black);
         QVERIFY(black);
+    }
+
+    // After Generate the table shows the points on the sheet first (the off-sheet end points are a
+    // scroll away), however the view stood, and Draw, the next step, has the focus.
+    void generateShowsTheFirstPointsAndHandsOnToDraw() {
+        testing::Student student;
+        frmGraphForm& f = open();
+        QApplication::setActiveWindow(f.window());
+        typeEquation(student, f, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("4"));
+        for (int round = 0; round < 2; ++round) {
+            f.table.view()->horizontalScrollBar()->setValue(f.table.view()->horizontalScrollBar()->maximum());
+            student.click(f.Command1);
+            QCOMPARE(f.table.view()->columnAt(0), 0); // grid column 1, the first point
+        }
+        QCOMPARE(testing::Student::focused(f), &f.Command2);
     }
 
     void messagesLeaveTheButtonsAsTheyWere_data() {
