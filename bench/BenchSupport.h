@@ -2,8 +2,10 @@
 // What every benchmark shares: medians of repeated runs and the screen the windows are laid out for.
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QString>
 #include <QtGlobal>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -32,6 +34,14 @@ inline void useBenchScreen(const char* screenJson) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screenJson);
+}
+
+// Only the toolkit's critical messages go to standard error: the offscreen platform's notes on what
+// it cannot do would bury a benchmark's table.
+inline void keepToolkitQuiet() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
 }
 
 } // namespace bench

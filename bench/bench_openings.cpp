@@ -84,9 +84,7 @@ void settle() {
 
 int main(int argc, char** argv) {
     bench::useBenchScreen(KESTROVA_SCREEN_JSON);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    bench::keepToolkitQuiet();
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const int warmUp = argc > 2 ? std::max(0, std::atoi(argv[2])) : 100;

@@ -26,10 +26,7 @@ public:
 
 int main(int argc, char** argv) {
     bench::useBenchScreen(KESTROVA_SCREEN_JSON);
-    // The offscreen platform's notes on what it cannot do would bury the table.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    bench::keepToolkitQuiet();
     QApplication app(argc, argv);
     const int seeds = argc > 1 ? std::atoi(argv[1]) : 200;
     const int steps = argc > 2 ? std::atoi(argv[2]) : 1000;

@@ -51,8 +51,8 @@ public:
     void Hide();
     bool Visible();
     bool isLoaded() const { return loaded_; }
-    // Changes with every load and unload: a long handler that yields can tell whether its window
-    // was closed meanwhile.
+    // Changes with every load and unload: a handler can tell a new opening of its window from the
+    // one it last saw.
     int loadGeneration() const { return generation_; }
 
     QString Caption() const { return caption_; }

@@ -268,7 +268,7 @@ void Runtime::retire(QWidget* window, Form* form) {
 
 bool Runtime::handlerOf(const Form* form) const {
     return std::find(handlerForms_.begin(), handlerForms_.end(), form) != handlerForms_.end() ||
-           std::any_of(waits_.begin(), waits_.end(), [&](const WaitFrame& w) { return w.form == form; });
+           (form && waitsOn(*form));
 }
 
 void Runtime::armSweep() {
@@ -312,9 +312,7 @@ void Runtime::settle() {
 }
 
 bool Runtime::deferClose(Form& form, int unloadMode) {
-    const bool waiting =
-        std::any_of(waits_.begin(), waits_.end(), [&](const WaitFrame& w) { return w.form == &form; });
-    if (!waiting) return false;
+    if (!waitsOn(form)) return false;
     if (!closeRecorded(form)) closes_.push_back({&form, unloadMode});
     // A paced body asleep on this window wakes to unwind now.
     for (WaitFrame& w : waits_)
@@ -344,6 +342,10 @@ void Runtime::setWaitLoop(QEventLoop* loop) {
     if (!waits_.empty()) waits_.back().loop = loop;
 }
 
+bool Runtime::waitsOn(const Form& form) const {
+    return std::any_of(waits_.begin(), waits_.end(), [&](const WaitFrame& w) { return w.form == &form; });
+}
+
 bool Runtime::pacedWaitOn(const Form& form) const {
     return std::any_of(waits_.begin(), waits_.end(),
                        [&](const WaitFrame& w) { return w.form == &form && w.paced; });
@@ -352,7 +354,7 @@ bool Runtime::pacedWaitOn(const Form& form) const {
 void Runtime::carryOutCloses() {
     for (std::size_t i = 0; i < closes_.size();) {
         Form* form = closes_[i].form;
-        if (std::any_of(waits_.begin(), waits_.end(), [&](const WaitFrame& w) { return w.form == form; })) {
+        if (waitsOn(*form)) {
             ++i;
             continue;
         }

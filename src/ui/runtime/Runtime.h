@@ -99,8 +99,6 @@ public:
     // ---- waiting (see Waiting.h) ----
     // Hides an unloaded window's top-level widget; it is deleted once no handler runs.
     void retire(QWidget* window, Form* form);
-    // Handlers running now (dispatched ones and waiting bodies), outside the innermost modal loop.
-    int handlersRunning() const { return running_ - modalBase(); }
     // A close of `form` while a body waits on it is recorded here (the first reason holds) and the
     // caller stops; false when nothing waits on it and the close may go on.
     bool deferClose(Form& form, int unloadMode);
@@ -113,6 +111,8 @@ public:
     // The event loop a paced body sleeps in: a recorded close wakes it.
     void setWaitLoop(QEventLoop* loop);
     bool pacedWaitOn(const Form& form) const;
+    // Whether any body, paced or running to its end, waits on `form`.
+    bool waitsOn(const Form& form) const;
     // Carries out the recorded closes of windows that nothing waits on any more.
     void carryOutCloses();
 
